@@ -1,0 +1,60 @@
+#include "platform/Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+
+namespace {
+QString s_programFolder;
+QString s_preferencesFolder;
+QString s_temporaryFolder;
+
+QTemporaryDir &privateTemporaryDir()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/orvik-editor-XXXXXX"));
+    return dir;
+}
+} // namespace
+
+QString Folders::programFolder()
+{
+    if (!s_programFolder.isEmpty())
+        return s_programFolder;
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+QString Folders::preferencesFolder()
+{
+    if (!s_preferencesFolder.isEmpty())
+        return s_preferencesFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString Folders::temporaryFolder()
+{
+    if (!s_temporaryFolder.isEmpty())
+        return s_temporaryFolder;
+    return privateTemporaryDir().path();
+}
+
+void Folders::setProgramFolder(const QString &path)
+{
+    s_programFolder = path;
+}
+
+void Folders::setPreferencesFolder(const QString &path)
+{
+    s_preferencesFolder = path;
+}
+
+void Folders::setTemporaryFolder(const QString &path)
+{
+    s_temporaryFolder = path;
+}
+
+QString Folders::programFile(const QString &name)
+{
+    return QDir(programFolder()).filePath(name);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <Qt>
+
+#include <optional>
+
+// The modifier keys held at the time of an action. Option is Alt here.
+namespace Keys {
+bool optionKey();
+bool controlKey();
+bool shiftKey();
+// Tests fix the state; std::nullopt returns to the real keyboard.
+void setOverride(std::optional<Qt::KeyboardModifiers> modifiers);
+} // namespace Keys

@@ -1,0 +1,48 @@
+#include "platform/Prompter.h"
+
+#include <QDebug>
+
+namespace {
+Prompter s_fallback;
+Prompter *s_active = nullptr;
+}
+
+Prompter::~Prompter()
+{
+    if (s_active == this)
+        s_active = nullptr;
+}
+
+Prompter &Prompter::instance()
+{
+    return s_active ? *s_active : s_fallback;
+}
+
+void Prompter::install(Prompter *prompter)
+{
+    s_active = prompter;
+}
+
+void Prompter::message(const QString &text)
+{
+    qWarning().noquote() << text;
+}
+
+void Prompter::beep()
+{
+}
+
+QString Prompter::openFileName(const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+
+QString Prompter::saveFileName(const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+
+int Prompter::runModal(QDialog *)
+{
+    return 0;
+}

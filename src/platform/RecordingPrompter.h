@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+// Test double: keeps every message, beep and question in order and answers
+// from a script. Installs itself for its lifetime.
+class RecordingPrompter : public Prompter
+{
+public:
+    enum class Kind { Message, Beep, OpenFile, SaveFile, Modal };
+    struct Event
+    {
+        Kind kind;
+        QString text; // message text, dialog caption or dialog class name
+        bool operator==(const Event &other) const = default;
+    };
+    using ModalScript = std::function<int(QDialog *)>;
+
+    RecordingPrompter();
+    ~RecordingPrompter() override;
+
+    void message(const QString &text) override;
+    void beep() override;
+    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &proposedPath, const QString &filter) override;
+    int runModal(QDialog *dialog) override;
+
+    // Answers for the next file dialogs, in order; none left means cancel.
+    void queueFileName(const QString &path) { m_fileNames.push_back(path); }
+    // The next modal dialog is handed to the script, which may fill its fields
+    // and press its buttons; its return value is the dialog's result. With no
+    // script left the dialog is rejected.
+    void queueModal(ModalScript script) { m_modalScripts.push_back(std::move(script)); }
+
+    const QList<Event> &events() const { return m_events; }
+    QStringList messages() const;
+    int beeps() const;
+    // The proposed path the last save dialog was opened with.
+    QString lastProposedPath() const { return m_lastProposedPath; }
+    void clear();
+
+private:
+    QString nextFileName();
+
+    Prompter *m_previous = nullptr;
+    QList<Event> m_events;
+    std::deque<QString> m_fileNames;
+    std::deque<ModalScript> m_modalScripts;
+    QString m_lastProposedPath;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+// The Prompter of the running program: real message boxes, file dialogs and beeps.
+class WidgetPrompter : public Prompter
+{
+public:
+    void message(const QString &text) override;
+    void beep() override;
+    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &proposedPath, const QString &filter) override;
+    int runModal(QDialog *dialog) override;
+};
