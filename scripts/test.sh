@@ -11,11 +11,11 @@ orvik_install_missing "${ORVIK_TEST_PACKAGES[@]}"
 jobs=$(orvik_jobs)
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/orvik-ccache}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_BENCHMARKS=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_BUILD_TESTS=ON -DORVIK_BENCHMARKS=ON
 cmake --build build --parallel "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON
+    -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON
 cmake --build build-sanitize --parallel "$jobs"
 
 servers=$(mktemp -d /tmp/orvik-test-servers.XXXXXX)
