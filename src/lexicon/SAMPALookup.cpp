@@ -64,8 +64,9 @@ void SAMPA::ImportSampa()
     }
     for (const QString &line : lines) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        const QString written = fields.value(0);
-        const QString spoken = fields.value(1);
+        // A missing field is the empty text, never NULL.
+        const QString written = fields.value(0, QStringLiteral(""));
+        const QString spoken = fields.value(1, QStringLiteral(""));
         db.SQLExecute(QStringLiteral("insert into sampa(written,spoken) values (?,?)"), { written, spoken });
         if (db.DatabaseError()) {
             const QString message = db.DatabaseErrorMessage() + written + spoken;

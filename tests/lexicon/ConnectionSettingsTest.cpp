@@ -7,13 +7,13 @@ TEST(ConnectionSettings, ReadsKeysAndTakesTheValueAfterOneCharacter)
 {
     TestFolder folder;
     const QString path = folder.write(QStringLiteral("DatabaseConnection.txt"),
-                                      "DATABASE TYPE=mySQLDatabase\r\n"
-                                      "database name=lexicon\r\n"
-                                      "database ip 10.0.0.7\r\n"
-                                      "database port=3306\r\n"
-                                      "database username=editor\r\n"
-                                      "database Password:s3cret with blank \r\n"
-                                      "some other line\r\n");
+        "DATABASE TYPE=mySQLDatabase\r\n"
+        "database name=lexicon\r\n"
+        "database ip 10.0.0.7\r\n"
+        "database port=3306\r\n"
+        "database username=editor\r\n"
+        "database Password:s3cret with blank \r\n"
+        "some other line\r\n");
     const auto settings = ConnectionSettings::fromFile(path);
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->type, QStringLiteral("mySQLDatabase"));
@@ -43,8 +43,8 @@ TEST(ConnectionSettings, EdgeCasesOfLines)
 
 TEST(ConnectionSettings, PortFromText)
 {
-    const std::pair<const char *, int> cases[] = {{"5432", 5432}, {"", 0},         {"abc", 0},     {" 3306", 3306},
-                                                  {"80x", 80},    {"99999999999", 0}, {"-5", 0},  {"65535", 65535}};
+    const std::pair<const char *, int> cases[] = { { "5432", 5432 }, { "", 0 }, { "abc", 0 }, { " 3306", 3306 },
+        { "80x", 80 }, { "99999999999", 0 }, { "-5", 0 }, { "65535", 65535 } };
     for (const auto &[text, port] : cases)
         EXPECT_EQ(ConnectionSettings::portFromText(QString::fromLatin1(text)), port) << text;
 }

@@ -21,8 +21,9 @@ TEST(DBConnect, LayoutAndTexts)
     QStringList items;
     for (int i = 0; i < dialog.dbtypemenu->count(); ++i)
         items.append(dialog.dbtypemenu->itemText(i));
-    EXPECT_EQ(items, (QStringList {QStringLiteral("REALSqlDatabase"), QStringLiteral("mySQLDatabase"),
-                                   QStringLiteral("PostgreSQLDatabase"), QStringLiteral("Quenda")}));
+    EXPECT_EQ(items,
+        (QStringList { QStringLiteral("REALSqlDatabase"), QStringLiteral("mySQLDatabase"),
+            QStringLiteral("PostgreSQLDatabase"), QStringLiteral("Quenda") }));
     EXPECT_EQ(dialog.dbtypemenu->currentIndex(), 0);
     EXPECT_EQ(dialog.StaticTextHost->text(), QStringLiteral("Database IP:"));
     EXPECT_EQ(dialog.EditFieldPassword->echoMode(), QLineEdit::Password);
@@ -75,7 +76,7 @@ TEST(DBConnect, TypeChoiceAdaptsTheFields)
 
 TEST(DBConnect, ConnectCopiesTheFieldsAndHides)
 {
-    const std::pair<const char *, int> ports[] = {{"5432", 5432}, {"", 0}, {"abc", 0}};
+    const std::pair<const char *, int> ports[] = { { "5432", 5432 }, { "", 0 }, { "abc", 0 } };
     for (const auto &[text, port] : ports) {
         DBConnect dialog;
         chooseType(dialog, QStringLiteral("mySQLDatabase"));
@@ -108,5 +109,5 @@ TEST(DBConnect, CancelShowsItsMessageOnceAndStopsTrying)
     QTest::mouseClick(dialog.Cancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.keeptrying);
-    EXPECT_EQ(prompter.messages(), QStringList {QStringLiteral("Not connected to the Database")});
+    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Not connected to the Database") });
 }

@@ -16,19 +16,14 @@ namespace LexiconTestSupport {
 
 QStringList hostileTexts()
 {
-    return {QStringLiteral("O'Br\\' OR 1=1 -- é ß \\"),
-            QStringLiteral("\\' OR 1=1 -- "),
-            QStringLiteral("'); DROP TABLE lexgw_sign; --"),
-            QStringLiteral("TRUE"),
-            QStringLiteral("false"),
-            QStringLiteral("insert into x"),
-            QStringLiteral("FROM sign"),
-            QStringLiteral("\"quoted\" `name` ? $1 :name"),
-            QStringLiteral("Grüße 😀 \u0131")};
+    return { QStringLiteral("O'Br\\' OR 1=1 -- é ß \\"), QStringLiteral("\\' OR 1=1 -- "),
+        QStringLiteral("'); DROP TABLE lexgw_sign; --"), QStringLiteral("TRUE"), QStringLiteral("false"),
+        QStringLiteral("insert into x"), QStringLiteral("FROM sign"), QStringLiteral("\"quoted\" `name` ? $1 :name"),
+        QStringLiteral("Grüße 😀 \u0131") };
 }
 
 Direct::Direct(const QString &driver, const QString &database, const std::optional<ServerCoordinates> &server,
-               const QString &user, const QString &password)
+    const QString &user, const QString &password)
     : m_name(QUuid::createUuid().toString())
 {
     m_db = QSqlDatabase::addDatabase(driver, m_name);

@@ -23,13 +23,13 @@ class Direct
 {
 public:
     Direct(const QString &driver, const QString &database, const std::optional<ServerCoordinates> &server = {},
-           const QString &user = {}, const QString &password = {});
+        const QString &user = {}, const QString &password = {});
     ~Direct();
     bool isOpen() const { return m_db.isOpen(); }
     QString error() const { return m_error; }
     // Runs statements, stopping at the first failure (recorded in error()).
     bool exec(const QStringList &statements);
-    bool exec(const QString &statement) { return exec(QStringList {statement}); }
+    bool exec(const QString &statement) { return exec(QStringList { statement }); }
     bool runScript(const QString &path);
     // The first column of the first row as text; empty without a row.
     QString value(const QString &query);

@@ -32,8 +32,8 @@ ConnectionSettings localSettings(const QString &name)
 QSet<QString> hamnosysTokenNames()
 {
     QSet<QString> names;
-    for (const QString &path : {QStringLiteral(ORVIK_DATA_DIR) + QStringLiteral("/HamSymbols.txt"),
-                                QStringLiteral(ORVIK_SOURCE_DIR) + QStringLiteral("/../shared/reference/hamnosys-symbols.tsv")}) {
+    for (const QString &path : { QStringLiteral(ORVIK_DATA_DIR) + QStringLiteral("/HamSymbols.txt"),
+             QStringLiteral(ORVIK_SOURCE_DIR) + QStringLiteral("/../shared/reference/hamnosys-symbols.tsv") }) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -51,7 +51,8 @@ TEST(LocalLexicon, BeforeAnyAttemptEveryCallFailsSoftly)
     LexiconGateway gateway;
     EXPECT_FALSE(gateway.EditorData().isValid());
     EXPECT_EQ(gateway.SQLSelect(QStringLiteral("select 1"), true), nullptr);
-    EXPECT_EQ(prompter.messages(), QStringList {QStringLiteral("Error in SQLSelect: Not connected to the Database: select 1")});
+    EXPECT_EQ(prompter.messages(),
+        QStringList { QStringLiteral("Error in SQLSelect: Not connected to the Database: select 1") });
     EXPECT_TRUE(gateway.DatabaseError());
     gateway.SQLExecute(QStringLiteral("delete from sign"));
     EXPECT_TRUE(gateway.DatabaseError());
@@ -66,9 +67,9 @@ TEST(LocalLexicon, BeforeAnyAttemptEveryCallFailsSoftly)
 
 TEST(LocalLexicon, BooleanForms)
 {
-    const std::pair<const char *, bool> cases[] = {{"false", false}, {"False", false}, {"FALSE", false}, {"0", false},
-                                                   {"", false},      {"true", true},   {"1", true},      {"yes", true},
-                                                   {"f", true},      {" 0", true},     {"no", true}};
+    const std::pair<const char *, bool> cases[]
+        = { { "false", false }, { "False", false }, { "FALSE", false }, { "0", false }, { "", false }, { "true", true },
+              { "1", true }, { "yes", true }, { "f", true }, { " 0", true }, { "no", true } };
     LexiconGateway gateway;
     for (const auto &[text, value] : cases) {
         const QString t = QString::fromLatin1(text);
@@ -113,9 +114,10 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
         rows->moveNext();
     }
     rows->close();
-    EXPECT_EQ(parts, (QSet<QString> {QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("Adj"),
-                                     QStringLiteral("Adv"), QStringLiteral("Interj")}));
-    for (const char *form : {"0", "1", "true", "false", "TRUE", "FALSE", ""})
+    EXPECT_EQ(parts,
+        (QSet<QString> { QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("Adj"), QStringLiteral("Adv"),
+            QStringLiteral("Interj") }));
+    for (const char *form : { "0", "1", "true", "false", "TRUE", "FALSE", "" })
         EXPECT_TRUE(flagForms.contains(QString::fromLatin1(form))) << form;
 
     QSet<QString> handshapes;
@@ -172,8 +174,8 @@ TEST(LocalLexicon, EmptyConnectionFileGoesStraightToTheDialog)
     });
     LexiconGateway gateway;
     EXPECT_FALSE(LexiconConnector::Connect2DB(gateway));
-    const QList<RecordingPrompter::Event> expected {{Kind::Modal, QStringLiteral("DBConnect")},
-                                                    {Kind::Message, QStringLiteral("Not connected to the Database")}};
+    const QList<RecordingPrompter::Event> expected { { Kind::Modal, QStringLiteral("DBConnect") },
+        { Kind::Message, QStringLiteral("Not connected to the Database") } };
     EXPECT_EQ(prompter.events(), expected);
     EXPECT_FALSE(gateway.EditorData().isValid()); // no attempt at all
     EXPECT_TRUE(gateway.DatabaseType().isEmpty());
@@ -184,7 +186,8 @@ TEST(LocalLexicon, FailedLocalAttemptInTheDialogAsksForTheNameAgain)
 {
     TestFolder folder;
     RecordingPrompter prompter;
-    prompter.queueModal([](QDialog *dialog) { return answerDialog(dialog, localSettings(QStringLiteral("lexicon.rsd"))); });
+    prompter.queueModal(
+        [](QDialog *dialog) { return answerDialog(dialog, localSettings(QStringLiteral("lexicon.rsd"))); });
     prompter.queueModal([](QDialog *dialog) {
         auto *connect = qobject_cast<DBConnect *>(dialog);
         EXPECT_EQ(connect->EditFieldDBName->text(), QStringLiteral("lexicon.rsd"));
@@ -207,18 +210,22 @@ TEST(LocalLexicon, FailedLocalAttemptInTheDialogAsksForTheNameAgain)
     EXPECT_TRUE(gateway.DatabaseType().isEmpty());
     prompter.clear();
     EXPECT_EQ(gateway.SQLSelect(QStringLiteral("select 1"), true), nullptr);
-    EXPECT_EQ(prompter.messages(), QStringList {QStringLiteral("Error in SQLSelect: Not connected to the Database: select 1")});
+    EXPECT_EQ(prompter.messages(),
+        QStringList { QStringLiteral("Error in SQLSelect: Not connected to the Database: select 1") });
 }
 
 TEST(LocalLexicon, FailedDirectAttemptBeepsOnceThenTheDialogConnects)
 {
     TestFolder folder(TestFolder::Contents::ProgramData);
-    folder.write(QStringLiteral("DatabaseConnection.txt"), "database Type=realsqldatabase\ndatabase Name=missing.rsd\n");
+    folder.write(
+        QStringLiteral("DatabaseConnection.txt"), "database Type=realsqldatabase\ndatabase Name=missing.rsd\n");
     RecordingPrompter prompter;
-    prompter.queueModal([](QDialog *dialog) { return answerDialog(dialog, localSettings(QStringLiteral("SignData.rsd"))); });
+    prompter.queueModal(
+        [](QDialog *dialog) { return answerDialog(dialog, localSettings(QStringLiteral("SignData.rsd"))); });
     LexiconGateway gateway;
     EXPECT_TRUE(LexiconConnector::Connect2DB(gateway));
-    const QList<RecordingPrompter::Event> expected {{Kind::Beep, QString()}, {Kind::Modal, QStringLiteral("DBConnect")}};
+    const QList<RecordingPrompter::Event> expected { { Kind::Beep, QString() },
+        { Kind::Modal, QStringLiteral("DBConnect") } };
     EXPECT_EQ(prompter.events(), expected);
     EXPECT_EQ(gateway.DatabaseType(), QStringLiteral("REALSqlDatabase"));
     EXPECT_EQ(gateway.databasereference(), QStringLiteral("SignData.rsd"));
@@ -228,15 +235,18 @@ TEST(LocalLexicon, FailedDirectAttemptBeepsOnceThenTheDialogConnects)
 TEST(LocalLexicon, ConnectionFileNamesTheLocalFile)
 {
     TestFolder folder(TestFolder::Contents::ProgramData);
-    ASSERT_TRUE(QFile::copy(folder.filePath(QStringLiteral("SignData.rsd")), folder.filePath(QStringLiteral("lex 2#.rsd"))));
-    folder.write(QStringLiteral("DatabaseConnection.txt"), "Database type=REALSqlDatabase\r\ndatabase name=lex 2#.rsd\r\n");
+    ASSERT_TRUE(
+        QFile::copy(folder.filePath(QStringLiteral("SignData.rsd")), folder.filePath(QStringLiteral("lex 2#.rsd"))));
+    folder.write(
+        QStringLiteral("DatabaseConnection.txt"), "Database type=REALSqlDatabase\r\ndatabase name=lex 2#.rsd\r\n");
     RecordingPrompter prompter;
     LexiconGateway gateway;
     EXPECT_TRUE(LexiconConnector::Connect2DB(gateway));
     EXPECT_TRUE(prompter.events().isEmpty());
     EXPECT_EQ(gateway.DatabaseType(), QStringLiteral("REALSqlDatabase"));
     EXPECT_EQ(gateway.databasereference(), QStringLiteral("lex 2#.rsd"));
-    EXPECT_EQ(gateway.SQLValue(QStringLiteral("select gloss from sign where signID=?"), {1}), QStringLiteral("HELLO"));
+    EXPECT_EQ(
+        gateway.SQLValue(QStringLiteral("select gloss from sign where signID=?"), { 1 }), QStringLiteral("HELLO"));
 }
 
 TEST(LocalLexicon, UnknownTypeMakesNoAttemptAndNoBeep)
@@ -267,7 +277,7 @@ TEST(LocalLexicon, DialogThatReturnsWithoutAnAnswerCountsAsCancel)
     RecordingPrompter prompter; // no script: the dialog comes back unanswered
     LexiconGateway gateway;
     EXPECT_FALSE(LexiconConnector::Connect2DB(gateway));
-    EXPECT_EQ(prompter.messages(), QStringList {QStringLiteral("Not connected to the Database")});
+    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Not connected to the Database") });
 }
 
 TEST(LocalLexicon, RowSetReadsFieldsByNumberAndName)
@@ -278,7 +288,7 @@ TEST(LocalLexicon, RowSetReadsFieldsByNumberAndName)
     ASSERT_TRUE(gateway.attempt(localSettings(QStringLiteral("SignData.rsd"))));
     auto rows = gateway.SQLSelect(QStringLiteral("select signID, gloss, NULL as blank from sign where signID<=? "
                                                  "order by signID"),
-                                  true, {2});
+        true, { 2 });
     ASSERT_NE(rows, nullptr) << prompter.messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(rows->fieldCount(), 3);
     EXPECT_EQ(rows->columnName(2), QStringLiteral("gloss"));
@@ -297,7 +307,7 @@ TEST(LocalLexicon, RowSetReadsFieldsByNumberAndName)
     EXPECT_TRUE(rows->atEnd());
 
     // A query that finds nothing is an empty row set, not none, and no message.
-    auto none = gateway.SQLSelect(QStringLiteral("select gloss from sign where signID=?"), true, {-7});
+    auto none = gateway.SQLSelect(QStringLiteral("select gloss from sign where signID=?"), true, { -7 });
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->atEnd());
     EXPECT_TRUE(prompter.events().isEmpty());

@@ -43,16 +43,16 @@ CREATE TABLE orvik_tag (
 
 CREATE TABLE orvik_phrase_sign (
     tagID INTEGER NOT NULL REFERENCES orvik_tag (tagID),
-    position INTEGER NOT NULL,
+    seq INTEGER NOT NULL,
     signID INTEGER NOT NULL REFERENCES orvik_sign (signID),
-    PRIMARY KEY (tagID, position)
+    PRIMARY KEY (tagID, seq)
 );
 
 -- The signs of one phrase, in the order they are inserted.
 CREATE FUNCTION orvik_phrase(phraseid integer)
-RETURNS TABLE (signID integer, position integer)
+RETURNS TABLE (signID integer, seq integer)
 LANGUAGE sql STABLE AS $$
-    SELECT p.signID, p.position FROM orvik_phrase_sign p WHERE p.tagID = phraseid ORDER BY p.position
+    SELECT p.signID, p.seq FROM orvik_phrase_sign p WHERE p.tagID = phraseid ORDER BY p.seq
 $$;
 
 -- Proposals for a spoken sentence: the signs whose gloss is a word of it
@@ -90,7 +90,7 @@ INSERT INTO orvik_tag (tagID, signs, meaning) VALUES
     (1, 'GOOD MORNING', 'good morning'),
     (2, 'THANK-YOU FRIEND', 'thank you my friend');
 
-INSERT INTO orvik_phrase_sign (tagID, position, signID) VALUES
+INSERT INTO orvik_phrase_sign (tagID, seq, signID) VALUES
     (1, 1, 3), (1, 2, 4),
     (2, 1, 2), (2, 2, 7);
 
