@@ -244,7 +244,7 @@ void LexiconGateway::SQLExecute(const QString &statement, const QVariantList &va
     }
     QString rewritten = statement;
     const bool mySQL = isMySQLType(m_databaseType);
-    if (mySQL)
+    if (mySQL && !m_database.databaseName().isEmpty())
         rewritten = SqlText::qualifyInserts(rewritten, m_database.databaseName());
     if (mySQL || isLocalType(m_databaseType))
         rewritten = SqlText::booleansToDigits(rewritten, mySQL);

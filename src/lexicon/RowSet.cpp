@@ -8,6 +8,9 @@
 RowSet::RowSet(QSqlQuery &&query)
     : m_query(std::move(query))
 {
+    const QSqlRecord record = m_query.record();
+    for (int i = 0; i < record.count(); ++i)
+        m_fieldNames.append(record.fieldName(i));
     m_onRow = m_query.isActive() && m_query.isSelect() && m_query.next();
 }
 
@@ -19,14 +22,14 @@ void RowSet::moveNext()
 
 int RowSet::fieldCount() const
 {
-    return m_query.record().count();
+    return int(m_fieldNames.size());
 }
 
 QString RowSet::columnName(int number) const
 {
     if (number < 1 || number > fieldCount())
         throw OutOfBoundsException(QStringLiteral("Field %1 of %2").arg(number).arg(fieldCount()));
-    return m_query.record().fieldName(number - 1);
+    return m_fieldNames.at(number - 1);
 }
 
 QString RowSet::field(int number) const
@@ -52,14 +55,14 @@ void RowSet::close()
 {
     m_query.finish();
     m_query.clear();
+    m_fieldNames.clear();
     m_onRow = false;
 }
 
 int RowSet::indexOf(const QString &name) const
 {
-    const QSqlRecord record = m_query.record();
-    for (int i = 0; i < record.count(); ++i) {
-        if (record.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (m_fieldNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     throw NilObjectException(QStringLiteral("No field named ") + name);

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The rows a lexicon query gave back, read from the first row on. Fields are
@@ -34,5 +35,6 @@ private:
     void requireRow() const;
 
     QSqlQuery m_query;
+    QStringList m_fieldNames; // read once: lists of many rows ask per cell
     bool m_onRow = false;
 };

@@ -133,6 +133,24 @@ TEST_F(LexiconServer, TheRoleMayOnlyRead)
     EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("select count(*) from sign")), QStringLiteral("8"));
 }
 
+TEST_F(LexiconServer, HostileTextsReadBackUnchanged)
+{
+    const auto admin = lexiconServerAdmin();
+    Direct direct(QStringLiteral("QPSQL"), admin->database, admin, admin->user, admin->password);
+    const QStringList texts = hostileTexts();
+    for (const QString &text : texts)
+        ASSERT_TRUE(
+            direct.execBound(QStringLiteral("INSERT INTO orvik_sampa (written, spoken) VALUES (?, ?)"), { text, text }))
+            << direct.error().toStdString();
+    for (const QString &text : texts) {
+        EXPECT_EQ(SAMPA::sampa(text), text);
+        EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("select count(*) from sign where gloss=?"), { text }),
+            QStringLiteral("0"));
+    }
+    EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("select count(*) from sign")), QStringLiteral("8"));
+    EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(LexiconServerPassword, AConnectionFileWithoutPasswordUsesThePasswordFile)
 {
     const auto reader = TestServers::lexiconServer();

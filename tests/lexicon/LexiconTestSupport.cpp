@@ -57,6 +57,18 @@ bool Direct::exec(const QStringList &statements)
     return true;
 }
 
+bool Direct::execBound(const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(m_db);
+    bool ok = query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    ok = ok && query.exec();
+    if (!ok)
+        m_error = query.lastError().text() + QStringLiteral(" in: ") + statement;
+    return ok;
+}
+
 bool Direct::runScript(const QString &path)
 {
     QFile file(path);

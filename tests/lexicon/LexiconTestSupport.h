@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -31,6 +32,8 @@ public:
     bool exec(const QStringList &statements);
     bool exec(const QString &statement) { return exec(QStringList { statement }); }
     bool runScript(const QString &path);
+    // Runs one statement with bound values.
+    bool execBound(const QString &statement, const QVariantList &values);
     // The first column of the first row as text; empty without a row.
     QString value(const QString &query);
     QStringList column(const QString &query);
