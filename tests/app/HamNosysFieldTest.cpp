@@ -158,3 +158,26 @@ TEST(HamNoSysKeyboardTest, EveryHandshapeOrientationAndLocationIsOnAKey)
     for (const char *key : { "a", "A", "Alt+a", "Alt+A" })
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
 }
+
+#if __has_include("notation/HamNoSysTokens.h")
+#include "notation/HamNoSysTokens.h"
+
+TEST(HamNoSysKeyboardTest, EveryKeyGivesTheCharacterOfItsTokenFromTheSymbolTables)
+{
+    Folders::setProgramFolder(QString());
+    ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens());
+    QFile file(Folders::programFile("HamKeyboard.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    int keys = 0;
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split('\t');
+        if (fields.size() != 2)
+            continue;
+        ++keys;
+        EXPECT_FALSE(HamNoSysTokens::name2ham(fields.at(1)).isEmpty()) << fields.at(1).toStdString();
+    }
+    EXPECT_GT(keys, 180);
+    EXPECT_EQ(HamNoSysTokens::name2ham("hamfist"), QString(QChar(0xE000)));
+}
+#endif
