@@ -23,7 +23,7 @@ namespace {
 QByteArray signedText(qsizetype targetBytes)
 {
     static const char *const glosses[] = {"HOUSE", "TREE", "GO-TO", "$PROD:car", "$NUM:12:years", "$ALPHA:ANNA"};
-    static const char *const mouths[] = {"haus", "tri:", "g@U", "M12", "B03 L22", "m\xC3\xA4dchen"};
+    static const char *const mouths[] = {"haus", "tri:", "g@U", "M12", "B03 L22", "m\xC3\xA4" "dchen"};
     static const char *const notations[] = {
         "hamflathand,hamextfingeru,hampalml,hamshoulders,hammoveo",
         "hamfist,hamthumbacrossmod,hamextfingerol,hampalmd,hamchest,hamcirclex",
@@ -42,7 +42,7 @@ QByteArray signedText(qsizetype targetBytes)
             text += "\r\t\t<sign gloss=\"" + QByteArray(glosses[n % 6]) + "\" signid=\"" + QByteArray::number(n)
                 + "\" holdover=\"false\">";
             text += "\r\t\t\t<mouth>" + QByteArray(mouths[n % 6]) + "</mouth>";
-            text += "\r\t\t\t<src editable=\"false\"></src>";
+            text += "\r\t\t\t<src editable=\"false\"/>";
             text += "\r\t\t\t<gol editable=\"true\">23:hamchest</gol>";
             text += "\r\t\t\t<loc editable=\"true\">hamshoulders,hamlrat</loc>";
             text += "\r\t\t\t<hand editable=\"false\">hamflathand</hand>";
