@@ -2,6 +2,7 @@
 // toolkit, libxml2 and pugixml, and the cost of walking many child elements
 // by number.
 
+#include "platform/LargeBuffer.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLTextSection.h"
 
@@ -93,7 +94,7 @@ void Orvik_Write(benchmark::State &state)
     if (written.mid(written.indexOf("<signedtext")) != document().mid(document().indexOf("<signedtext")))
         state.SkipWithError("the document does not save unchanged");
     for (auto _ : state) {
-        const QByteArray written = container.GetXMLString().toUtf8();
+        const QByteArray written = LargeBuffer::toUtf8(container.GetXMLString());
         benchmark::DoNotOptimize(written.data());
     }
     reportBytes(state);

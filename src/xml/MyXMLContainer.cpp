@@ -1,5 +1,6 @@
 #include "xml/MyXMLContainer.h"
 
+#include "platform/LargeBuffer.h"
 #include "platform/MacRoman.h"
 #include "platform/NilObjectException.h"
 #include "platform/Prompter.h"
@@ -103,7 +104,7 @@ void MyXMLContainer::parse(const QString &text, bool relaxed)
 QString MyXMLContainer::GetXMLString() const
 {
     QString out;
-    out.reserve(m_sizeHint + m_sizeHint / 8);
+    LargeBuffer::reserve(out, m_sizeHint + m_sizeHint / 8);
     qsizetype written = 0; // the top-level nodes written completely
     try {
         for (const auto &node : content) {

@@ -50,7 +50,7 @@ void appendLineBreakAndIndent(QString &out, int n)
 {
     out += XMLLineBreak();
     if (n > 0) {
-        const QString indent = XMLIndentationCharacter();
+        const QString &indent = XMLIndentationCharacter();
         for (int i = 0; i < n; ++i)
             out += indent;
     }

@@ -71,14 +71,14 @@ void SetXMLLineBreakMac()
     s_xmlLineDelimiter = QString(QChar(u'\r'));
 }
 
-QString XMLLineBreak()
+const QString &XMLLineBreak()
 {
     if (s_xmlLineDelimiter.isEmpty())
         SetXMLLineBreakMac();
     return s_xmlLineDelimiter;
 }
 
-QString XMLIndentationCharacter()
+const QString &XMLIndentationCharacter()
 {
     if (s_xmlIndentationChar.isEmpty())
         s_xmlIndentationChar = QString(QChar(u'\t'));

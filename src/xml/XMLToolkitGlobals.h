@@ -26,9 +26,9 @@ bool IsWhiteSpaceChar(const QString &c);
 std::shared_ptr<MyXMLElement> CastToMyXMLElement(const std::shared_ptr<MyXMLObject> &node);
 
 // The writers' line break (one carriage return) and indentation unit (one tab).
-QString XMLLineBreak();
+const QString &XMLLineBreak();
 void SetXMLLineBreakMac();
-QString XMLIndentationCharacter();
+const QString &XMLIndentationCharacter();
 
 // The five markup characters as entity references.
 QString EncodeXMLText(const QString &s);
