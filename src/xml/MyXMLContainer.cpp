@@ -196,20 +196,31 @@ bool MyXMLContainer::parseElementContent(MyXMLElement &element)
     try {
         return readContent(element, lastTag);
     } catch (const MyXMLParsingException &) {
-        Prompter::instance().message(QStringLiteral("MyXMLParsingException. position:") + QString::number(position)
-                                     + QStringLiteral("tag:") + lastTag);
+        reportParsingFailure(lastTag);
         throw;
     } catch (const MyXMLIncrementEnd &) {
-        if (position > 1) {
-            text = text.mid(position - 1);
-            position = 1;
-        }
-        Prompter::instance().message(QStringLiteral("MyXMLIncrementEnd"));
+        reportIncrementEnd();
         throw;
     } catch (const StackOverflowException &) {
         Prompter::instance().message(QStringLiteral("stackOverflowException"));
         throw;
     }
+}
+
+void MyXMLContainer::reportParsingFailure(const QString &lastTag) const
+{
+    Prompter::instance().message(QStringLiteral("MyXMLParsingException. position:") + QString::number(position)
+                                 + QStringLiteral("tag:") + lastTag);
+}
+
+// The innermost level keeps the unread rest for the next piece.
+void MyXMLContainer::reportIncrementEnd()
+{
+    if (position > 1) {
+        text = text.mid(position - 1);
+        position = 1;
+    }
+    Prompter::instance().message(QStringLiteral("MyXMLIncrementEnd"));
 }
 
 bool MyXMLContainer::parseChild(MyXMLElement &child)
@@ -298,6 +309,8 @@ bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
     return result;
 }
 
+// The recursive part of a level: its frame stays small, since every level of
+// nesting adds one; reading an item happens in readItem.
 bool MyXMLContainer::readItems(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items,
                                QString &lastTag)
 {
@@ -307,6 +320,51 @@ bool MyXMLContainer::readItems(MyXMLElement &element, std::vector<std::shared_pt
         // line break after the root); pieces are read to their end.
         if (incremental ? position > length : position >= length)
             break;
+        std::shared_ptr<MyXMLElement> child;
+        bool endTagFound = true;
+        switch (readItem(element, items, lastTag, child, endTagFound)) {
+        case Item::Read:
+            continue;
+        case Item::EndTag:
+            return false;
+        case Item::OtherEndTag:
+            return true;
+        case Item::StartTag:
+            break;
+        }
+        if (incremental)
+            items.push_back(child);
+        const bool endedByOtherEndTag = parseChild(*child);
+        child->SetComplete();
+        if (!incremental)
+            items.push_back(child);
+        if (endedByOtherEndTag) {
+            // Content of an element without end tag moves up behind it.
+            for (auto &node : child->content)
+                items.push_back(std::move(node));
+            child->content.clear();
+            child->contentChanged();
+        }
+        if (!endTagFound)
+            throw MyXMLIncrementEnd();
+    }
+    // The text ran out inside this level. In incremental mode an element
+    // stays open for the next piece; otherwise it is closed here.
+    if (incremental && &element != this) {
+        position = text.size() + 1;
+        throw MyXMLIncrementEnd();
+    }
+    text.clear();
+    position = 1;
+    return false;
+}
+
+MyXMLContainer::Item MyXMLContainer::readItem(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items,
+                                              QString &lastTag, std::shared_ptr<MyXMLElement> &child,
+                                              bool &endTagFound)
+{
+    {
+        const qsizetype length = text.size();
         const qsizetype at = position - 1;
         const QStringView rest = QStringView(text).mid(at);
         if (rest[0] != u'<') {
@@ -316,11 +374,11 @@ bool MyXMLContainer::readItems(MyXMLElement &element, std::vector<std::shared_pt
                 position = length + 1;
                 if (incremental)
                     throw MyXMLIncrementEnd();
-                continue;
+                return Item::Read;
             }
             items.push_back(textSection(at, next - at));
             position = next + 1;
-            continue;
+            return Item::Read;
         }
         if (rest.mid(1, 8).compare(u"![CDATA[", Qt::CaseInsensitive) == 0) {
             const qsizetype end = text.indexOf(u"]]>", at + 9);
@@ -378,46 +436,24 @@ bool MyXMLContainer::readItems(MyXMLElement &element, std::vector<std::shared_pt
                 // level, even "</>", closes no open element.
                 const QStringView closingName = trimRightWhiteSpace(QStringView(lastTag).mid(1));
                 if (&element != this && closingName.compare(element.name, Qt::CaseInsensitive) == 0)
-                    return false;
+                    return Item::EndTag;
                 if (syntaxRelaxed) {
                     position = at + 1;
-                    return true;
+                    return Item::OtherEndTag;
                 }
                 throw MyXMLParsingException();
             }
             if (lastTag.endsWith(u'/')) {
                 items.push_back(
                     std::make_shared<MyXMLElement>(QStringView(lastTag).chopped(1), syntaxRelaxed, true, m_pools));
-                continue;
+                return Item::Read;
             }
-            const auto child = std::make_shared<MyXMLElement>(QStringView(lastTag), syntaxRelaxed, false, m_pools);
-            const bool endTagFound = syntaxRelaxed || endTagTextFollows(lastTag);
+            child = std::make_shared<MyXMLElement>(QStringView(lastTag), syntaxRelaxed, false, m_pools);
+            endTagFound = syntaxRelaxed || endTagTextFollows(lastTag);
             if (!endTagFound && !incremental)
                 throw MyXMLParsingException();
-            if (incremental)
-                items.push_back(child);
-            const bool endedByOtherEndTag = parseChild(*child);
-            child->SetComplete();
-            if (!incremental)
-                items.push_back(child);
-            if (endedByOtherEndTag) {
-                // Content of an element without end tag moves up behind it.
-                for (auto &node : child->content)
-                    items.push_back(std::move(node));
-                child->content.clear();
-                child->contentChanged();
-            }
-            if (!endTagFound)
-                throw MyXMLIncrementEnd();
+            return Item::StartTag;
         }
     }
-    // The text ran out inside this level. In incremental mode an element
-    // stays open for the next piece; otherwise it is closed here.
-    if (incremental && &element != this) {
-        position = text.size() + 1;
-        throw MyXMLIncrementEnd();
-    }
-    text.clear();
-    position = 1;
-    return false;
+    return Item::Read;
 }

@@ -58,6 +58,11 @@ private:
     void parse(const QString &text, bool relaxed);
     bool readContent(MyXMLElement &element, QString &lastTag);
     bool readItems(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag);
+    enum class Item { Read, EndTag, OtherEndTag, StartTag };
+    Item readItem(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag,
+                  std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
+    void reportParsingFailure(const QString &lastTag) const;
+    void reportIncrementEnd();
     bool parseChild(MyXMLElement &child);
     void resumeOpenElement(MyXMLElement &element);
     bool endTagTextFollows(const QString &tagText);
