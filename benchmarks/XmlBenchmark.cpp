@@ -23,8 +23,10 @@ namespace {
 // its eight tiers, carriage returns and tabs between the elements.
 QByteArray signedText(qsizetype targetBytes)
 {
-    static const char *const glosses[] = {"HOUSE", "TREE", "GO-TO", "$PROD:car", "$NUM:12:years", "$ALPHA:ANNA"};
-    static const char *const mouths[] = {"haus", "tri:", "g@U", "M12", "B03 L22", "m\xC3\xA4" "dchen"};
+    static const char *const glosses[] = { "HOUSE", "TREE", "GO-TO", "$PROD:car", "$NUM:12:years", "$ALPHA:ANNA" };
+    static const char *const mouths[] = { "haus", "tri:", "g@U", "M12", "B03 L22",
+        "m\xC3\xA4"
+        "dchen" };
     static const char *const notations[] = {
         "hamflathand,hamextfingeru,hampalml,hamshoulders,hammoveo",
         "hamfist,hamthumbacrossmod,hamextfingerol,hampalmd,hamchest,hamcirclex",
@@ -160,16 +162,22 @@ void Pugixml_Write(benchmark::State &state)
     reportBytes(state);
 }
 
+// Signs separated by whitespace text, as in a document read from a file.
+void addSigns(MyXMLElement &utterance, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        utterance.AddObject(std::make_shared<MyXMLTextSection>(QStringLiteral("\r\t\t")));
+        utterance.AddObject(std::make_shared<MyXMLElement>(QStringLiteral("sign")));
+    }
+}
+
 // GetElement(i) for every i over an element whose children are separated by
 // whitespace text, as in a document read from a file: linear in total.
 void Orvik_GetElementByNumber(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     MyXMLElement utterance(QStringLiteral("utterance"));
-    for (int i = 0; i < count; ++i) {
-        utterance.AddObject(std::make_shared<MyXMLTextSection>(QStringLiteral("\r\t\t")));
-        utterance.AddObject(std::make_shared<MyXMLElement>(QStringLiteral("sign")));
-    }
+    addSigns(utterance, count);
     for (auto _ : state) {
         for (int i = 1; i <= utterance.ElementCount(); ++i)
             benchmark::DoNotOptimize(utterance.GetElement(i).get());
@@ -182,10 +190,7 @@ void Orvik_GetElementAfterChange(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     MyXMLElement utterance(QStringLiteral("utterance"));
-    for (int i = 0; i < count; ++i) {
-        utterance.AddObject(std::make_shared<MyXMLTextSection>(QStringLiteral("\r\t\t")));
-        utterance.AddObject(std::make_shared<MyXMLElement>(QStringLiteral("sign")));
-    }
+    addSigns(utterance, count);
     for (auto _ : state) {
         utterance.DragReorderElements(1, count);
         for (int i = 1; i <= utterance.ElementCount(); ++i)

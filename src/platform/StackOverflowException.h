@@ -9,6 +9,5 @@ class StackOverflowException : public RuntimeException
 public:
     explicit StackOverflowException(const QString &message = QStringLiteral("stackOverflowException"))
         : RuntimeException(message)
-    {
-    }
+    { }
 };

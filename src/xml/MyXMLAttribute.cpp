@@ -15,8 +15,7 @@ MyXMLAttribute::MyXMLAttribute(Decoded, const QString &name, const QString &deco
     : MyXMLObject(Kind::Attribute)
     , name(name)
     , data(decodedValue)
-{
-}
+{ }
 
 QString MyXMLAttribute::GetXMLString() const
 {

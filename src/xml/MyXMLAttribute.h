@@ -29,8 +29,7 @@ protected:
 private:
     friend class MyXMLElement;
     struct Decoded
-    {
-    };
+    { };
 
 public:
     // For the start-tag parser, which hands over values it has already

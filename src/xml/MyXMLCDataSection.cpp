@@ -29,9 +29,7 @@ QString MyXMLCDataSection::GetName() const
 
 void MyXMLCDataSection::SetData(const QVariant &value)
 {
-    data = value.toString();
-    if (data.contains(u"]]>"))
-        data.replace(QStringLiteral("]]>"), QStringLiteral("]]&gt;"));
+    data = XMLToolkitGlobals::guardEndMarker(value.toString(), u"]]>", u"]]&gt;");
 }
 
 QVariant MyXMLCDataSection::GetData() const
@@ -39,6 +37,4 @@ QVariant MyXMLCDataSection::GetData() const
     return XMLToolkitGlobals::replaceIgnoringCase(data, u"]]&gt;", u"]]>");
 }
 
-void MyXMLCDataSection::SetName(const QString &)
-{
-}
+void MyXMLCDataSection::SetName(const QString &) { }

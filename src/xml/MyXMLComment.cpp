@@ -47,6 +47,4 @@ void MyXMLComment::SetData(const QVariant &value)
     comment = result;
 }
 
-void MyXMLComment::SetName(const QString &)
-{
-}
+void MyXMLComment::SetName(const QString &) { }

@@ -126,8 +126,8 @@ QString MyXMLContainer::GetXMLString() const
             written = out.size();
         }
     } catch (const NilObjectException &) {
-        Prompter::instance().message(QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. ")
-                                     + out.left(written));
+        Prompter::instance().message(
+            QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. ") + out.left(written));
         return QString();
     }
     m_sizeHint = out.size();
@@ -139,9 +139,7 @@ QString MyXMLContainer::GetXMLString(int) const
     return QString();
 }
 
-void MyXMLContainer::appendXMLString(QString &, int, int) const
-{
-}
+void MyXMLContainer::appendXMLString(QString &, int, int) const { }
 
 QString MyXMLContainer::trimRight(const QString &s) const
 {
@@ -210,7 +208,7 @@ bool MyXMLContainer::parseElementContent(MyXMLElement &element)
 void MyXMLContainer::reportParsingFailure(const QString &lastTag) const
 {
     Prompter::instance().message(QStringLiteral("MyXMLParsingException. position:") + QString::number(position)
-                                 + QStringLiteral("tag:") + lastTag);
+        + QStringLiteral("tag:") + lastTag);
 }
 
 // The innermost level keeps the unread rest for the next piece.
@@ -277,7 +275,7 @@ bool MyXMLContainer::endTagTextFollows(const QString &tagText)
     if (cached != m_endTagSearches.cend() && cached->from <= from && (cached->found < 0 || cached->found >= from))
         return cached->found >= 0;
     const qsizetype found = findMarkup(text, sought, from);
-    m_endTagSearches.insert(sought, Search {from, found});
+    m_endTagSearches.insert(sought, Search { from, found });
     return found >= 0;
 }
 
@@ -285,8 +283,8 @@ std::shared_ptr<MyXMLTextSection> MyXMLContainer::textSection(qsizetype from, qs
 {
     const QStringView raw = QStringView(text).mid(from, length);
     const auto convert = [](QStringView run) { return MyXMLTextSection::storedFromRaw(run.toString()); };
-    return std::make_shared<MyXMLTextSection>(MyXMLTextSection::Stored {},
-                                              m_pools ? m_pools->texts.get(raw, convert) : convert(raw));
+    return std::make_shared<MyXMLTextSection>(
+        MyXMLTextSection::Stored {}, m_pools ? m_pools->texts.get(raw, convert) : convert(raw));
 }
 
 bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
@@ -302,8 +300,8 @@ bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
     auto &items = m_levelContent[m_depth];
     items.clear();
     const bool result = readItems(element, items, lastTag);
-    element.content.insert(element.content.end(), std::make_move_iterator(items.begin()),
-                           std::make_move_iterator(items.end()));
+    element.content.insert(
+        element.content.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     element.contentChanged();
     items.clear();
     return result;
@@ -311,8 +309,8 @@ bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
 
 // The recursive part of a level: its frame stays small, since every level of
 // nesting adds one; reading an item happens in readItem.
-bool MyXMLContainer::readItems(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items,
-                               QString &lastTag)
+bool MyXMLContainer::readItems(
+    MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag)
 {
     while (true) {
         const qsizetype length = text.size();
@@ -360,8 +358,7 @@ bool MyXMLContainer::readItems(MyXMLElement &element, std::vector<std::shared_pt
 }
 
 MyXMLContainer::Item MyXMLContainer::readItem(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items,
-                                              QString &lastTag, std::shared_ptr<MyXMLElement> &child,
-                                              bool &endTagFound)
+    QString &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound)
 {
     {
         const qsizetype length = text.size();

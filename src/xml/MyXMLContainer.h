@@ -49,7 +49,7 @@ protected:
     bool parseElementContent(MyXMLElement &element);
     QString trimRight(const QString &s) const;
 
-    QString text;           // the text still to read
+    QString text; // the text still to read
     qsizetype position = 0; // 1-based position of the next character in text
     bool syntaxRelaxed = false;
     bool incremental = false;
@@ -60,7 +60,7 @@ private:
     bool readItems(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag);
     enum class Item { Read, EndTag, OtherEndTag, StartTag };
     Item readItem(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag,
-                  std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
+        std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
     void reportParsingFailure(const QString &lastTag) const;
     void reportIncrementEnd();
     bool parseChild(MyXMLElement &child);

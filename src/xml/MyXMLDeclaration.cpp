@@ -22,8 +22,7 @@ MyXMLDeclaration::MyXMLDeclaration(const QString &type, const QString &data)
     : MyXMLObject(Kind::Declaration)
     , type(type)
     , data(data)
-{
-}
+{ }
 
 QString MyXMLDeclaration::GetXMLString() const
 {

@@ -98,8 +98,7 @@ QString unmaskPathEscapes(QStringView part)
 
 MyXMLElement::MyXMLElement()
     : MyXMLObject(Kind::Element)
-{
-}
+{ }
 
 MyXMLElement::MyXMLElement(const QString &tagText, bool relaxed, bool complete)
     : MyXMLObject(Kind::Element)
@@ -236,7 +235,7 @@ void MyXMLElement::parseStartTag(QStringView tagText, bool relaxed, ParsePools *
             resume = end;
         }
         att.push_back(std::make_shared<MyXMLAttribute>(MyXMLAttribute::Decoded {}, pooledName(s.mid(p, eq - p)),
-                                                       decodedValue(s.mid(valueStart, valueEnd - valueStart))));
+            decodedValue(s.mid(valueStart, valueEnd - valueStart))));
         // An attribute glued to the closing quote is skipped: reading goes on
         // after the next whitespace.
         const qsizetype next = resume < 0 ? -1 : firstWhiteSpace(s, resume);
@@ -337,9 +336,7 @@ QVariant MyXMLElement::GetData() const
     return QString();
 }
 
-void MyXMLElement::SetData(const QVariant &)
-{
-}
+void MyXMLElement::SetData(const QVariant &) { }
 
 void MyXMLElement::appendContent(const std::shared_ptr<MyXMLObject> &node)
 {
@@ -527,8 +524,8 @@ std::shared_ptr<MyXMLElement> MyXMLElement::GetElement(const QString &name, int 
     return nullptr;
 }
 
-std::shared_ptr<MyXMLElement> MyXMLElement::GetElement(const QString &name, int i, const QString &attr,
-                                                       const QString &value) const
+std::shared_ptr<MyXMLElement> MyXMLElement::GetElement(
+    const QString &name, int i, const QString &attr, const QString &value) const
 {
     if (i < 1)
         return nullptr;
@@ -626,8 +623,8 @@ void MyXMLElement::DragReorderElements(int from, int to)
         return;
     const int count = ElementCount();
     if (from < 1 || from > count) {
-        Prompter::instance().message(QStringLiteral(" the ") + QString::number(from)
-                                     + QStringLiteral("-th element doesn't exist"));
+        Prompter::instance().message(
+            QStringLiteral(" the ") + QString::number(from) + QStringLiteral("-th element doesn't exist"));
         return;
     }
     if (to < 1 || to > count)

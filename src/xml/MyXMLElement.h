@@ -59,8 +59,8 @@ public:
     std::shared_ptr<MyXMLElement> GetElement(const QString &name) const;
     std::shared_ptr<MyXMLElement> GetElement(const QString &name, int i) const;
     std::shared_ptr<MyXMLElement> GetElement(const QString &name, int i, const QString &attr) const;
-    std::shared_ptr<MyXMLElement> GetElement(const QString &name, int i, const QString &attr,
-                                             const QString &value) const;
+    std::shared_ptr<MyXMLElement> GetElement(
+        const QString &name, int i, const QString &attr, const QString &value) const;
     // Follows a path such as "utterance(2).sign(1,gloss,house)".
     std::shared_ptr<MyXMLElement> GetDeepElement(const QString &path) const;
     std::shared_ptr<MyXMLTextSection> GetTextSection() const;

@@ -12,7 +12,15 @@ class MyXMLObject
 public:
     // The concrete class a node belongs to (subclasses keep their base's
     // kind), so that the tree walks need no dynamic_cast.
-    enum class Kind : unsigned char { Element, Attribute, TextSection, Comment, CDataSection, PInstruction, Declaration };
+    enum class Kind : unsigned char {
+        Element,
+        Attribute,
+        TextSection,
+        Comment,
+        CDataSection,
+        PInstruction,
+        Declaration
+    };
 
     virtual ~MyXMLObject();
 
@@ -32,8 +40,7 @@ public:
 protected:
     explicit MyXMLObject(Kind kind)
         : m_kind(kind)
-    {
-    }
+    { }
     MyXMLObject(const MyXMLObject &) = default;
     MyXMLObject &operator=(const MyXMLObject &) = default;
 

@@ -29,9 +29,7 @@ QString MyXMLPInstruction::GetName() const
 
 void MyXMLPInstruction::SetData(const QVariant &value)
 {
-    data = value.toString();
-    if (data.contains(u"?>"))
-        data.replace(QStringLiteral("?>"), QStringLiteral("?&gt;"));
+    data = XMLToolkitGlobals::guardEndMarker(value.toString(), u"?>", u"?&gt;");
 }
 
 QVariant MyXMLPInstruction::GetData() const
@@ -39,6 +37,4 @@ QVariant MyXMLPInstruction::GetData() const
     return XMLToolkitGlobals::replaceIgnoringCase(data, u"?&gt;", u"?>");
 }
 
-void MyXMLPInstruction::SetName(const QString &)
-{
-}
+void MyXMLPInstruction::SetName(const QString &) { }

@@ -4,17 +4,6 @@
 
 using namespace XMLToolkitGlobals;
 
-namespace {
-// The stored form keeps "]]>" out of the text; readers undo it.
-QString storedForm(const QString &text)
-{
-    if (!text.contains(u"]]>"))
-        return text;
-    QString stored = text;
-    return stored.replace(QStringLiteral("]]>"), QStringLiteral("]]&gt;"));
-}
-} // namespace
-
 MyXMLTextSection::MyXMLTextSection(const QString &rawText)
     : MyXMLObject(Kind::TextSection)
 {
@@ -24,8 +13,7 @@ MyXMLTextSection::MyXMLTextSection(const QString &rawText)
 MyXMLTextSection::MyXMLTextSection(Stored, const QString &storedText)
     : MyXMLObject(Kind::TextSection)
     , data(storedText)
-{
-}
+{ }
 
 // Decoded, line ends as line feeds, then stored as SetData stores.
 QString MyXMLTextSection::storedFromRaw(const QString &rawText)
@@ -35,7 +23,7 @@ QString MyXMLTextSection::storedFromRaw(const QString &rawText)
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
     }
-    return storedForm(text);
+    return guardEndMarker(text, u"]]>", u"]]&gt;");
 }
 
 QString MyXMLTextSection::GetXMLString() const
@@ -62,12 +50,10 @@ QVariant MyXMLTextSection::GetData() const
 
 void MyXMLTextSection::SetData(const QVariant &value)
 {
-    data = storedForm(value.toString());
+    data = guardEndMarker(value.toString(), u"]]>", u"]]&gt;");
 }
 
-void MyXMLTextSection::SetName(const QString &)
-{
-}
+void MyXMLTextSection::SetName(const QString &) { }
 
 bool MyXMLTextSection::IsWhiteSpace() const
 {

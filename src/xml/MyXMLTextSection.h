@@ -28,8 +28,7 @@ protected:
 private:
     friend class MyXMLContainer;
     struct Stored
-    {
-    };
+    { };
     static QString storedFromRaw(const QString &rawText);
 
 public:

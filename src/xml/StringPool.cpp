@@ -2,5 +2,4 @@
 
 StringPool::StringPool()
     : m_entries(4096)
-{
-}
+{ }

@@ -18,12 +18,18 @@ struct Entity
 // letter case, the German letters in their exact case, the ampersand last so
 // that an ampersand produced by decoding never starts another reference.
 const Entity s_entities[] = {
-    {u"&apos;", u'\'', Qt::CaseInsensitive}, {u"&quot;", u'"', Qt::CaseInsensitive},
-    {u"&lt;", u'<', Qt::CaseInsensitive},    {u"&gt;", u'>', Qt::CaseInsensitive},
-    {u"&auml;", u'\u00E4', Qt::CaseSensitive}, {u"&ouml;", u'\u00F6', Qt::CaseSensitive},
-    {u"&uuml;", u'\u00FC', Qt::CaseSensitive}, {u"&Auml;", u'\u00C4', Qt::CaseSensitive},
-    {u"&Ouml;", u'\u00D6', Qt::CaseSensitive}, {u"&Uuml;", u'\u00DC', Qt::CaseSensitive},
-    {u"&szlig;", u'\u00DF', Qt::CaseSensitive}, {u"&amp;", u'&', Qt::CaseInsensitive},
+    { u"&apos;", u'\'', Qt::CaseInsensitive },
+    { u"&quot;", u'"', Qt::CaseInsensitive },
+    { u"&lt;", u'<', Qt::CaseInsensitive },
+    { u"&gt;", u'>', Qt::CaseInsensitive },
+    { u"&auml;", u'\u00E4', Qt::CaseSensitive },
+    { u"&ouml;", u'\u00F6', Qt::CaseSensitive },
+    { u"&uuml;", u'\u00FC', Qt::CaseSensitive },
+    { u"&Auml;", u'\u00C4', Qt::CaseSensitive },
+    { u"&Ouml;", u'\u00D6', Qt::CaseSensitive },
+    { u"&Uuml;", u'\u00DC', Qt::CaseSensitive },
+    { u"&szlig;", u'\u00DF', Qt::CaseSensitive },
+    { u"&amp;", u'&', Qt::CaseInsensitive },
 };
 
 bool needsEncoding(char16_t c)
@@ -182,6 +188,14 @@ void appendEncodedXMLText(QString &out, QStringView s, QChar lineFeedAs, QChar c
     }
     if (size > runStart)
         out.append(QStringView(data + runStart, size - runStart));
+}
+
+QString guardEndMarker(const QString &text, QStringView marker, QStringView guarded)
+{
+    if (!text.contains(marker))
+        return text;
+    QString stored = text;
+    return stored.replace(marker.toString(), guarded.toString());
 }
 
 QString replaceIgnoringCase(const QString &s, QStringView from, QStringView to)

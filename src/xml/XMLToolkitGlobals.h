@@ -47,6 +47,9 @@ QStringView trimRightWhiteSpace(QStringView s);
 // Appends EncodeXMLText(s) to out; line feeds and carriage returns are
 // replaced by the given characters on the way (a null QChar keeps them).
 void appendEncodedXMLText(QString &out, QStringView s, QChar lineFeedAs, QChar carriageReturnAs);
+// The stored form of a node's text: every end marker of the node (such as
+// "]]>") replaced by its guarded form (such as "]]&gt;").
+QString guardEndMarker(const QString &text, QStringView marker, QStringView guarded);
 // Every occurrence of from replaced by to, letter case of from ignored.
 QString replaceIgnoringCase(const QString &s, QStringView from, QStringView to);
 

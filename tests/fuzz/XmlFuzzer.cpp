@@ -42,8 +42,7 @@ void parseWhole(const QString &text, bool relaxed)
             const MyXMLContainer again(container.GetXMLString(), false);
             (void)again;
         }
-    } catch (const RuntimeException &) {
-    }
+    } catch (const RuntimeException &) { }
 }
 
 void parseInPieces(const QString &text, qsizetype cut, bool relaxed)
@@ -52,12 +51,10 @@ void parseInPieces(const QString &text, qsizetype cut, bool relaxed)
     try {
         container.ParseIncrementally(text.left(cut), relaxed);
         container.ParseIncrementally(text.mid(cut), relaxed);
-    } catch (const RuntimeException &) {
-    }
+    } catch (const RuntimeException &) { }
     try {
         writeAndCopy(container);
-    } catch (const RuntimeException &) {
-    }
+    } catch (const RuntimeException &) { }
     (void)container.IsConsistent();
 }
 } // namespace

@@ -81,7 +81,7 @@ TEST(MyXMLElement, ThreeNumberings)
     EXPECT_EQ(parent->GetElement(2), b);
     EXPECT_EQ(parent->GetContent(2), a);
     EXPECT_EQ(parent->GetTextSection(), whitespace);
-    for (int i : {0, -1, 3})
+    for (int i : { 0, -1, 3 })
         EXPECT_EQ(parent->GetElement(i), nullptr) << i;
     EXPECT_EQ(parent->GetElement(QStringLiteral("a"), 0), nullptr);
     EXPECT_EQ(parent->ContentCount(), 4);
@@ -143,7 +143,7 @@ TEST(MyXMLElement, AttributesAndContentAreSeparateLists)
     sign.InsertObject(std::make_shared<MyXMLAttribute>(QStringLiteral("b"), QStringLiteral("2")), 1);
     EXPECT_EQ(sign.GetAttribute(1)->GetName(), QStringLiteral("b"));
     sign.InsertObject(element(QStringLiteral("x")), 1);
-    EXPECT_EQ(contentPicture(sign), (QStringList {QStringLiteral("x"), QStringLiteral("Text:t")}));
+    EXPECT_EQ(contentPicture(sign), (QStringList { QStringLiteral("x"), QStringLiteral("Text:t") }));
     sign.InsertObject(element(QStringLiteral("y")), 3);
     EXPECT_EQ(sign.GetElement(2)->GetName(), QStringLiteral("y"));
 }
@@ -161,7 +161,7 @@ TEST(MyXMLElement, NumbersOutsideTheListRaiseAndChangeNothing)
     EXPECT_THROW(parent->RemoveAttribute(0), OutOfBoundsException);
     EXPECT_THROW(parent->InsertObject(text(QStringLiteral("x")), 5), OutOfBoundsException);
     EXPECT_THROW(parent->InsertObject(std::make_shared<MyXMLAttribute>(QStringLiteral("b"), QString()), 3),
-                 OutOfBoundsException);
+        OutOfBoundsException);
     EXPECT_EQ(contentPicture(*parent), before);
     EXPECT_EQ(parent->AttributeCount(), 1);
 }
@@ -179,16 +179,16 @@ TEST(MyXMLElement, InsertElementKeepsTextInFront)
 {
     auto parent = spacedParent();
     parent->InsertElement(element(QStringLiteral("e")), 1);
-    EXPECT_EQ(contentPicture(*parent), (QStringList {"Text:\n\t", "e", "A", "Text:\n"}));
+    EXPECT_EQ(contentPicture(*parent), (QStringList { "Text:\n\t", "e", "A", "Text:\n" }));
 
     parent = spacedParent();
     parent->InsertElement(element(QStringLiteral("e")), 2);
-    EXPECT_EQ(contentPicture(*parent), (QStringList {"Text:\n\t", "A", "Text:\n", "e"}));
+    EXPECT_EQ(contentPicture(*parent), (QStringList { "Text:\n\t", "A", "Text:\n", "e" }));
 
-    for (int i : {0, 3, -4}) {
+    for (int i : { 0, 3, -4 }) {
         parent = spacedParent();
         parent->InsertElement(element(QStringLiteral("e")), i);
-        EXPECT_EQ(contentPicture(*parent), (QStringList {"Text:\n\t", "A", "Text:\n"})) << i;
+        EXPECT_EQ(contentPicture(*parent), (QStringList { "Text:\n\t", "A", "Text:\n" })) << i;
     }
 }
 
@@ -199,7 +199,7 @@ TEST(MyXMLElement, RemoveElementLeavesTheTextAround)
     parent->RemoveElement(0);
     EXPECT_EQ(parent->ContentCount(), 3);
     parent->RemoveElement(1);
-    EXPECT_EQ(contentPicture(*parent), (QStringList {"Text:\n\t", "Text:\n"}));
+    EXPECT_EQ(contentPicture(*parent), (QStringList { "Text:\n\t", "Text:\n" }));
 }
 
 TEST(MyXMLElement, DragReorderElements)
@@ -211,12 +211,16 @@ TEST(MyXMLElement, DragReorderElements)
         QStringList expected;
     };
     const Case cases[] = {
-        {1, 3, {"L", "M", "K", "N"}}, {4, 1, {"N", "K", "L", "M"}}, {1, 4, {"L", "M", "N", "K"}},
-        {2, 2, {"K", "L", "M", "N"}}, {1, 5, {"K", "L", "M", "N"}}, {3, 0, {"K", "L", "M", "N"}},
+        { 1, 3, { "L", "M", "K", "N" } },
+        { 4, 1, { "N", "K", "L", "M" } },
+        { 1, 4, { "L", "M", "N", "K" } },
+        { 2, 2, { "K", "L", "M", "N" } },
+        { 1, 5, { "K", "L", "M", "N" } },
+        { 3, 0, { "K", "L", "M", "N" } },
     };
     for (const Case &c : cases) {
         RecordingPrompter prompter;
-        auto parent = parentOf({"K", "L", "M", "N"});
+        auto parent = parentOf({ "K", "L", "M", "N" });
         parent->DragReorderElements(c.from, c.to);
         EXPECT_EQ(elementNames(*parent), c.expected) << c.from << "->" << c.to;
         EXPECT_TRUE(prompter.messages().isEmpty());
@@ -225,25 +229,26 @@ TEST(MyXMLElement, DragReorderElements)
 
 TEST(MyXMLElement, DragReorderElementsMovesAfterTrailingText)
 {
-    auto parent = parentOf({"K", "L"});
+    auto parent = parentOf({ "K", "L" });
     parent->AddObject(text(QStringLiteral("\r")));
     parent->DragReorderElements(1, 2);
-    EXPECT_EQ(contentPicture(*parent), (QStringList {"L", "Text:\n", "K"}));
+    EXPECT_EQ(contentPicture(*parent), (QStringList { "L", "Text:\n", "K" }));
 }
 
 TEST(MyXMLElement, DragReorderElementsReportsAMissingSource)
 {
     RecordingPrompter prompter;
-    auto parent = parentOf({"K", "L", "M", "N"});
+    auto parent = parentOf({ "K", "L", "M", "N" });
     parent->DragReorderElements(0, 1);
     parent->DragReorderElements(5, 1);
     parent->DragReorderElements(-2, 1);
-    EXPECT_EQ(prompter.messages(), (QStringList {" the 0-th element doesn't exist", " the 5-th element doesn't exist",
-                                                 " the -2-th element doesn't exist"}));
-    EXPECT_EQ(elementNames(*parent), (QStringList {"K", "L", "M", "N"}));
+    EXPECT_EQ(prompter.messages(),
+        (QStringList { " the 0-th element doesn't exist", " the 5-th element doesn't exist",
+            " the -2-th element doesn't exist" }));
+    EXPECT_EQ(elementNames(*parent), (QStringList { "K", "L", "M", "N" }));
 
     // from equal to to does nothing, even on a single child.
-    auto single = parentOf({"K"});
+    auto single = parentOf({ "K" });
     single->DragReorderElements(2, 2);
     EXPECT_EQ(prompter.messages().size(), 3);
 }
@@ -252,17 +257,17 @@ TEST(MyXMLElement, ElementNumbersFollowEveryChange)
 {
     // GetElement(i) uses an index of element positions; each kind of change
     // must keep it right.
-    auto parent = parentOf({"a", "b", "c"});
+    auto parent = parentOf({ "a", "b", "c" });
     parent->InsertObject(text(QStringLiteral("t")), 1);
     EXPECT_EQ(parent->GetElement(1)->GetName(), QStringLiteral("a"));
     parent->RemoveContent(2); // a
-    EXPECT_EQ(elementNames(*parent), (QStringList {"b", "c"}));
+    EXPECT_EQ(elementNames(*parent), (QStringList { "b", "c" }));
     parent->AddObject(element(QStringLiteral("d")));
     parent->InsertObject(element(QStringLiteral("e")), 2);
-    EXPECT_EQ(elementNames(*parent), (QStringList {"e", "b", "c", "d"}));
+    EXPECT_EQ(elementNames(*parent), (QStringList { "e", "b", "c", "d" }));
     parent->RemoveElement(4);
     parent->InsertElement(element(QStringLiteral("f")), 2);
-    EXPECT_EQ(elementNames(*parent), (QStringList {"e", "f", "b", "c"}));
+    EXPECT_EQ(elementNames(*parent), (QStringList { "e", "f", "b", "c" }));
     EXPECT_EQ(parent->ElementCount(), 4);
 }
 
@@ -276,17 +281,17 @@ TEST(MyXMLElement, StartTagParser)
         QStringList attributes; // name=value, as stored
     };
     const Case cases[] = {
-        {"sign", false, "sign", {}},
-        {"  sign  ", false, "sign", {}},
-        {"sign gloss=\"HOUSE\" hand='flat'", false, "sign", {"gloss=HOUSE", "hand=flat"}},
-        {"a x=1", true, "a", {"x=1"}},
-        {"a x= y=\"2\"", true, "a", {"x=", "y=2"}},
-        {"a x=\"1\"y=\"2\" z=\"3\"", false, "a", {"x=1", "z=3"}},
-        {"a x =\"1\"", false, "a", {"x =1"}},
-        {"a\r\n\tx=\"1\"", false, "a", {"x=1"}},
-        {"a v=\"&lt;&amp;\"", false, "a", {"v=<&"}},
-        {"a v=\"it's\" w='say \"hi\"'", false, "a", {"v=it's", "w=say \"hi\""}},
-        {"a x=", true, "a", {"x="}},
+        { "sign", false, "sign", {} },
+        { "  sign  ", false, "sign", {} },
+        { "sign gloss=\"HOUSE\" hand='flat'", false, "sign", { "gloss=HOUSE", "hand=flat" } },
+        { "a x=1", true, "a", { "x=1" } },
+        { "a x= y=\"2\"", true, "a", { "x=", "y=2" } },
+        { "a x=\"1\"y=\"2\" z=\"3\"", false, "a", { "x=1", "z=3" } },
+        { "a x =\"1\"", false, "a", { "x =1" } },
+        { "a\r\n\tx=\"1\"", false, "a", { "x=1" } },
+        { "a v=\"&lt;&amp;\"", false, "a", { "v=<&" } },
+        { "a v=\"it's\" w='say \"hi\"'", false, "a", { "v=it's", "w=say \"hi\"" } },
+        { "a x=", true, "a", { "x=" } },
     };
     for (const Case &c : cases) {
         MyXMLElement parsed(QString::fromUtf8(c.tagText), c.relaxed);
@@ -305,8 +310,8 @@ TEST(MyXMLElement, MalformedStartTagsRaise)
         const char *tagText;
         bool relaxed;
     };
-    const Case cases[] = {{"a x", false}, {"a x", true}, {"a x=1", false}, {"a x=\"1", false},
-                          {"a x='1", true}, {"a x=", false}, {"a x=\"1\" y", true}};
+    const Case cases[] = { { "a x", false }, { "a x", true }, { "a x=1", false }, { "a x=\"1", false },
+        { "a x='1", true }, { "a x=", false }, { "a x=\"1\" y", true } };
     for (const Case &c : cases)
         EXPECT_THROW(MyXMLElement(QString::fromUtf8(c.tagText), c.relaxed), MyXMLParsingException) << c.tagText;
 }

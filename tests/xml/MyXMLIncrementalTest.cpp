@@ -17,7 +17,7 @@ TEST(MyXMLIncremental, ResumesInsideTheDeepestOpenElement)
     InspectableContainer container;
     container.ParseIncrementally(QStringLiteral("<a><b>x"));
     EXPECT_EQ(dump(container), QStringLiteral("(a(b(\"x\")))"));
-    EXPECT_EQ(prompter.messages(), (QStringList {incrementEnd, incrementEnd, incrementEnd}));
+    EXPECT_EQ(prompter.messages(), (QStringList { incrementEnd, incrementEnd, incrementEnd }));
     EXPECT_EQ(container.pendingText(), QString());
     EXPECT_FALSE(container.IsConsistent());
     EXPECT_FALSE(container.GetElement(1)->IsComplete());
@@ -55,15 +55,16 @@ TEST(MyXMLIncremental, PiecesInTable)
         const char *pending;
     };
     const Case cases[] = {
-        {{"<a>ab", "cd</a>"}, "(a(\"ab\",\"cd\"))", true, ""},
-        {{"<a/>", "<b/>", "<c/>"}, "(a,b,c)", true, ""},
-        {{"<a><b/>", "</a>"}, "(a(b))", true, ""},
-        {{"<a>x<", "/a>"}, "(a(\"x\"))", true, ""},
-        {{"<a><!-- c", "-->", "</a>"}, "(a(Comment: c))", true, ""},
-        {{"<a><!-- c"}, "(a)", false, "<!-- c"},
-        {{"<!DOCTYPE d [", " <!ENTITY e \"x\"> ]>", "<d/>"}, "(DOCTYPE:d [ <!ENTITY e \"x\"> ],d)", true, ""},
-        {{"<r>", "<s g=\"1\">", "<m>t</m>", "</s>", "<s g=\"2\"/>", "</r>"}, "(r(s[g=1](m(\"t\")),s[g=2]))", true, ""},
-        {{"<r>\r\t<s>", "</s>\r</r>\r"}, "(r(\"\n\t\",s,\"\n\"),\"\n\")", true, ""},
+        { { "<a>ab", "cd</a>" }, "(a(\"ab\",\"cd\"))", true, "" },
+        { { "<a/>", "<b/>", "<c/>" }, "(a,b,c)", true, "" },
+        { { "<a><b/>", "</a>" }, "(a(b))", true, "" },
+        { { "<a>x<", "/a>" }, "(a(\"x\"))", true, "" },
+        { { "<a><!-- c", "-->", "</a>" }, "(a(Comment: c))", true, "" },
+        { { "<a><!-- c" }, "(a)", false, "<!-- c" },
+        { { "<!DOCTYPE d [", " <!ENTITY e \"x\"> ]>", "<d/>" }, "(DOCTYPE:d [ <!ENTITY e \"x\"> ],d)", true, "" },
+        { { "<r>", "<s g=\"1\">", "<m>t</m>", "</s>", "<s g=\"2\"/>", "</r>" }, "(r(s[g=1](m(\"t\")),s[g=2]))", true,
+            "" },
+        { { "<r>\r\t<s>", "</s>\r</r>\r" }, "(r(\"\n\t\",s,\"\n\"),\"\n\")", true, "" },
     };
     for (const Case &c : cases) {
         RecordingPrompter prompter;
@@ -132,11 +133,11 @@ TEST(MyXMLIncremental, FailureShowsTheParserBoxesThenTwoMore)
     prompter.clear();
     EXPECT_THROW(container.ParseIncrementally(QStringLiteral("</c>")), MyXMLParsingException);
     EXPECT_EQ(prompter.messages(),
-              (QStringList {QStringLiteral("MyXMLParsingException. position:5tag:/c"),
-                            QStringLiteral("MyXMLParsingException. position:5tag:"),
-                            QStringLiteral("An error occurred while parsing the XML file."),
-                            QStringLiteral("If the program crashes after this, it doesn't handle this exception. "
-                                           "Please report to the author.")}));
+        (QStringList { QStringLiteral("MyXMLParsingException. position:5tag:/c"),
+            QStringLiteral("MyXMLParsingException. position:5tag:"),
+            QStringLiteral("An error occurred while parsing the XML file."),
+            QStringLiteral("If the program crashes after this, it doesn't handle this exception. "
+                           "Please report to the author.") }));
     // In this mode an element is in the tree before its content is read.
     EXPECT_EQ(dump(container), QStringLiteral("(a(b))"));
 }

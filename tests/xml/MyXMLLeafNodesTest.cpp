@@ -81,7 +81,7 @@ TEST(MyXMLComment, HyphenRunsCollapseAndTrailingHyphensGo)
         const char *in;
         const char *stored;
     };
-    const Case cases[] = {{"a--b---c-", "a-b-c"}, {"-", ""}, {"----", ""}, {"-a", "-a"}, {" x ", " x "}};
+    const Case cases[] = { { "a--b---c-", "a-b-c" }, { "-", "" }, { "----", "" }, { "-a", "-a" }, { " x ", " x " } };
     for (const Case &c : cases) {
         MyXMLComment comment(QString::fromUtf8(c.in));
         EXPECT_EQ(comment.GetData().toString(), QString::fromUtf8(c.stored)) << c.in;
@@ -121,7 +121,7 @@ TEST(MyXMLDeclaration, SplitsAtTheFirstWhiteSpace)
     EXPECT_EQ(MyXMLDeclaration(QStringLiteral("DOCTYPE \t ")).GetData().toString(), QString());
     // Capitals letter by letter: a sharp s stays one character.
     EXPECT_EQ(MyXMLDeclaration(QStringLiteral("gro\u00DF"), QStringLiteral("d")).GetXMLString(),
-              QStringLiteral("<!GRO\u00DF d>"));
+        QStringLiteral("<!GRO\u00DF d>"));
     const QString subset = QStringLiteral("DOCTYPE a [ <!ENTITY e \"x\"> ]");
     EXPECT_EQ(MyXMLDeclaration(subset).GetXMLString(), QStringLiteral("<!") + subset + QStringLiteral(">"));
 }

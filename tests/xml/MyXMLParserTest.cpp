@@ -19,7 +19,7 @@ namespace {
 struct Parsed
 {
     bool failed = false;
-    QString tree;      // dump of the container when the parse succeeded
+    QString tree; // dump of the container when the parse succeeded
     QStringList boxes; // the message boxes shown
 };
 
@@ -40,7 +40,8 @@ Parsed parse(const QString &text, bool relaxed)
 
 QString box(int position, const QString &tag)
 {
-    return QStringLiteral("MyXMLParsingException. position:") + QString::number(position) + QStringLiteral("tag:") + tag;
+    return QStringLiteral("MyXMLParsingException. position:") + QString::number(position) + QStringLiteral("tag:")
+        + tag;
 }
 } // namespace
 
@@ -67,36 +68,35 @@ TEST(MyXMLParser, Structures)
     };
     const Case cases[] = {
         // As the program writes a document: the line break after the root is not read.
-        {"<?xml version=\"1.0\"?>\r<!DOCTYPE s SYSTEM \"x\">\r<s/>\r",
-         false,
-         "(Processing Instruction:xml version=\"1.0\",\"\n\",DOCTYPE:s SYSTEM \"x\",\"\n\",s)"},
-        {"<s/>\r\n", false, "(s,\"\n\")"},
-        {"<u>\r\t\t<sign/>\r\t\t<sign/>\r\t</u>", false, "(u(\"\n\t\t\",sign,\"\n\t\t\",sign,\"\n\t\"))"},
-        {"<a>x</A>", false, "(a(\"x\"))"},
-        {"<a>x</A>", true, "(a(\"x\"))"},
-        {"<a k=\"1\">x</a >", false, "(a[k=1](\"x\"))"},
-        {"<a>x</a >", true, "(a(\"x\"))"},
-        {"<p>one<br>two</p>", true, "(p(\"one\",br,\"two\"))"},
-        {"<a><b>text", true, "(a(b(\"text\")))"},
-        {"<ul><li>1<li>2</ul>", true, "(ul(li,\"1\",li,\"2\"))"},
-        {"<a gloss=\"H\" hand='f'/>", false, "(a[gloss=H][hand=f])"},
-        {"<a x=1>y</a>", true, "(a[x=1](\"y\"))"},
-        {"<a x=\"1\"y=\"2\" z=\"3\"/>", false, "(a[x=1][z=3])"},
-        {"<a x =\"1\"/>", false, "(a[x =1])"},
-        {"<a\rx=\"1\">y</a>", true, "(a[x=1](\"y\"))"},
-        {"<!DOCTYPE d [ <!ENTITY e \"<x>\"> ]><d/>", false, "(DOCTYPE:d [ <!ENTITY e \"<x>\"> ],d)"},
-        {"<a><![cdata[<b>]]></a>", false, "(a(CDATA:<b>))"},
-        {"<a><!-- c --><?pi x?></a>", false, "(a(Comment: c ,Processing Instruction:pi x))"},
-        {"<a>&lt;&amp;&auml;\r\n</a>", false, "(a(\"<&\u00E4\n\"))"},
-        {"", false, ""},
-        {"<", false, ""},
-        {"<a/><", false, "(a)"},
-        {"<a/>x", false, "(a)"},
-        {"<a/>xy", false, "(a,\"xy\")"},
+        { "<?xml version=\"1.0\"?>\r<!DOCTYPE s SYSTEM \"x\">\r<s/>\r", false,
+            "(Processing Instruction:xml version=\"1.0\",\"\n\",DOCTYPE:s SYSTEM \"x\",\"\n\",s)" },
+        { "<s/>\r\n", false, "(s,\"\n\")" },
+        { "<u>\r\t\t<sign/>\r\t\t<sign/>\r\t</u>", false, "(u(\"\n\t\t\",sign,\"\n\t\t\",sign,\"\n\t\"))" },
+        { "<a>x</A>", false, "(a(\"x\"))" },
+        { "<a>x</A>", true, "(a(\"x\"))" },
+        { "<a k=\"1\">x</a >", false, "(a[k=1](\"x\"))" },
+        { "<a>x</a >", true, "(a(\"x\"))" },
+        { "<p>one<br>two</p>", true, "(p(\"one\",br,\"two\"))" },
+        { "<a><b>text", true, "(a(b(\"text\")))" },
+        { "<ul><li>1<li>2</ul>", true, "(ul(li,\"1\",li,\"2\"))" },
+        { "<a gloss=\"H\" hand='f'/>", false, "(a[gloss=H][hand=f])" },
+        { "<a x=1>y</a>", true, "(a[x=1](\"y\"))" },
+        { "<a x=\"1\"y=\"2\" z=\"3\"/>", false, "(a[x=1][z=3])" },
+        { "<a x =\"1\"/>", false, "(a[x =1])" },
+        { "<a\rx=\"1\">y</a>", true, "(a[x=1](\"y\"))" },
+        { "<!DOCTYPE d [ <!ENTITY e \"<x>\"> ]><d/>", false, "(DOCTYPE:d [ <!ENTITY e \"<x>\"> ],d)" },
+        { "<a><![cdata[<b>]]></a>", false, "(a(CDATA:<b>))" },
+        { "<a><!-- c --><?pi x?></a>", false, "(a(Comment: c ,Processing Instruction:pi x))" },
+        { "<a>&lt;&amp;&auml;\r\n</a>", false, "(a(\"<&\u00E4\n\"))" },
+        { "", false, "" },
+        { "<", false, "" },
+        { "<a/><", false, "(a)" },
+        { "<a/>x", false, "(a)" },
+        { "<a/>xy", false, "(a,\"xy\")" },
         // The end-tag look-ahead may be satisfied by text that is not the end tag.
-        {"<a><!--</a>-->", false, "(a(Comment:</a>))"},
-        {"<b><b></b>", false, "(b(b))"},
-        {"<>x</>", false, "((\"x\"))"},
+        { "<a><!--</a>-->", false, "(a(Comment:</a>))" },
+        { "<b><b></b>", false, "(b(b))" },
+        { "<>x</>", false, "((\"x\"))" },
     };
     for (const Case &c : cases) {
         const Parsed parsed = parse(QString::fromUtf8(c.text), c.relaxed);
@@ -115,26 +115,26 @@ TEST(MyXMLParser, FailuresAndTheirMessageBoxes)
         QStringList boxes;
     };
     const Case cases[] = {
-        {"<a><b></a>", false, {box(7, "b"), box(7, "a")}},
-        {"<a></b></a>", true, {}},
-        {"<a>x</a >", false, {box(4, "a")}},
-        {"<a>x</ a></a>", false, {box(10, "/ a"), box(10, "a")}},
-        {"<a/ >", false, {box(6, "a/ ")}},
-        {"<a>x</ a>", true, {}},
-        {"<a x=1/>", false, {box(9, "a x=1/")}},
-        {"<a x/>", true, {box(7, "a x/")}},
-        {"<a\rx=\"1\">y</a>", false, {box(10, "a\rx=\"1\"")}},
-        {"<a><!-- x</a>", false, {box(4, ""), box(4, "a")}},
-        {"<a><!-- x</a>", true, {box(4, ""), box(4, "a")}},
-        {"<a><b/><![CDATA[x</a>", false, {box(8, "b/"), box(8, "a")}},
-        {"<a><?x</a>", false, {box(4, ""), box(4, "a")}},
-        {"<!DOCTYPE [ x>", false, {box(1, "DOCTYPE [ x")}},
-        {"<a></a><a>x", false, {box(11, "a")}},
-        {"<a><b>x", false, {box(4, "a")}},
+        { "<a><b></a>", false, { box(7, "b"), box(7, "a") } },
+        { "<a></b></a>", true, {} },
+        { "<a>x</a >", false, { box(4, "a") } },
+        { "<a>x</ a></a>", false, { box(10, "/ a"), box(10, "a") } },
+        { "<a/ >", false, { box(6, "a/ ") } },
+        { "<a>x</ a>", true, {} },
+        { "<a x=1/>", false, { box(9, "a x=1/") } },
+        { "<a x/>", true, { box(7, "a x/") } },
+        { "<a\rx=\"1\">y</a>", false, { box(10, "a\rx=\"1\"") } },
+        { "<a><!-- x</a>", false, { box(4, ""), box(4, "a") } },
+        { "<a><!-- x</a>", true, { box(4, ""), box(4, "a") } },
+        { "<a><b/><![CDATA[x</a>", false, { box(8, "b/"), box(8, "a") } },
+        { "<a><?x</a>", false, { box(4, ""), box(4, "a") } },
+        { "<!DOCTYPE [ x>", false, { box(1, "DOCTYPE [ x") } },
+        { "<a></a><a>x", false, { box(11, "a") } },
+        { "<a><b>x", false, { box(4, "a") } },
         // An end tag at the top level never ends the parse silently.
-        {"</><root/>", false, {box(4, "/")}},
-        {"</><root/>", true, {}},
-        {"<a/></a>", false, {box(9, "/a")}},
+        { "</><root/>", false, { box(4, "/") } },
+        { "</><root/>", true, {} },
+        { "<a/></a>", false, { box(9, "/a") } },
     };
     for (const Case &c : cases) {
         const Parsed parsed = parse(QString::fromUtf8(c.text), c.relaxed);
@@ -158,8 +158,9 @@ TEST(MyXMLParser, OneBoxPerOpenLevelInnermostFirst)
     const Parsed parsed = parse(text, false);
     ASSERT_TRUE(parsed.failed);
     const int position = static_cast<int>(text.indexOf(QStringLiteral("</mouth>")) + 1);
-    EXPECT_EQ(parsed.boxes, (QStringList {box(position, "mouth x=y"), box(position, "sign gloss=\"A\""),
-                                          box(position, "utterance spoken=\"x\""), box(position, "signedtext")}));
+    EXPECT_EQ(parsed.boxes,
+        (QStringList { box(position, "mouth x=y"), box(position, "sign gloss=\"A\""),
+            box(position, "utterance spoken=\"x\""), box(position, "signedtext") }));
 }
 
 TEST(MyXMLParser, NestingIsBoundedThroughTheStackOverflowPath)
@@ -191,33 +192,33 @@ TEST(MyXMLParser, FilesAreReadAsUtf8OrElseMacRoman)
     TestFolder folder;
     const QString text = QStringLiteral("<s spoken=\"Gr\u00FC\u00DFe \u00E4\">\r\t<m>\uE000\u00E9</m>\r</s>\r");
     const QString utf8 = folder.write(QStringLiteral("doc.orvik"), text.toUtf8());
-    const MyXMLContainer fromUtf8 {QFileInfo(utf8)};
+    const MyXMLContainer fromUtf8 { QFileInfo(utf8) };
     EXPECT_EQ(fromUtf8.GetXMLString(), text);
 
     const QString latin = QStringLiteral("<s spoken=\"Gr\u00FC\u00DFe\"/>");
     const QString macRoman = folder.write(QStringLiteral("old.xml"), MacRoman::encode(latin));
-    const MyXMLContainer fromMacRoman {QFileInfo(macRoman)};
+    const MyXMLContainer fromMacRoman { QFileInfo(macRoman) };
     EXPECT_EQ(fromMacRoman.GetElement(1)->GetAttribute(QStringLiteral("spoken"))->GetValue(),
-              QStringLiteral("Gr\u00FC\u00DFe"));
+        QStringLiteral("Gr\u00FC\u00DFe"));
 }
 
 TEST(MyXMLParser, HtmlFilesAreParsedRelaxed)
 {
     TestFolder folder;
     const QByteArray html = "<html><body><p>one<br>two</body></html>";
-    for (const char *name : {"page.html", "PAGE.HTML", "page.htm"}) {
-        const MyXMLContainer page {QFileInfo(folder.write(QString::fromUtf8(name), html))};
+    for (const char *name : { "page.html", "PAGE.HTML", "page.htm" }) {
+        const MyXMLContainer page { QFileInfo(folder.write(QString::fromUtf8(name), html)) };
         EXPECT_EQ(dump(page), QStringLiteral("(html(body(p,\"one\",br,\"two\")))")) << name;
     }
     RecordingPrompter prompter;
-    EXPECT_THROW(MyXMLContainer {QFileInfo(folder.write(QStringLiteral("page.xml"), html))}, MyXMLParsingException);
-    EXPECT_THROW(MyXMLContainer {QFileInfo(folder.write(QStringLiteral("IntonationMarks.xml"), html))},
-                 MyXMLParsingException);
+    EXPECT_THROW(MyXMLContainer { QFileInfo(folder.write(QStringLiteral("page.xml"), html)) }, MyXMLParsingException);
+    EXPECT_THROW(
+        MyXMLContainer { QFileInfo(folder.write(QStringLiteral("IntonationMarks.xml"), html)) }, MyXMLParsingException);
 }
 
 TEST(MyXMLParser, UnreadableFileIsANilObject)
 {
     TestFolder folder;
-    EXPECT_THROW(MyXMLContainer {QFileInfo(folder.filePath(QStringLiteral("missing.orvik")))}, NilObjectException);
-    EXPECT_THROW(MyXMLContainer {QFileInfo(folder.path())}, NilObjectException);
+    EXPECT_THROW(MyXMLContainer { QFileInfo(folder.filePath(QStringLiteral("missing.orvik"))) }, NilObjectException);
+    EXPECT_THROW(MyXMLContainer { QFileInfo(folder.path()) }, NilObjectException);
 }

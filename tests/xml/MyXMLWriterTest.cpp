@@ -37,8 +37,8 @@ std::shared_ptr<MyXMLContainer> workedExample()
 std::shared_ptr<MyXMLContainer> newDocument()
 {
     auto document = std::make_shared<MyXMLContainer>();
-    document->AddObject(
-        std::make_shared<MyXMLPInstruction>(QStringLiteral("xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"")));
+    document->AddObject(std::make_shared<MyXMLPInstruction>(
+        QStringLiteral("xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"")));
     document->AddObject(std::make_shared<MyXMLDeclaration>(
         QStringLiteral("DOCTYPE signedtext SYSTEM \"http://orvik.example/Orvik/SignedText.dtd\"")));
     auto root = element(QStringLiteral("signedtext"));
@@ -53,7 +53,7 @@ TEST(MyXMLWriter, EmptyElementsAndAttributes)
 {
     EXPECT_EQ(MyXMLElement(QStringLiteral("sign")).GetXMLString(), QStringLiteral("<sign/>"));
     EXPECT_EQ(MyXMLElement(QStringLiteral("sign gloss=\"A&amp;B\" signid='3'")).GetXMLString(),
-              QStringLiteral("<sign gloss=\"A&amp;B\" signid=\"3\"/>"));
+        QStringLiteral("<sign gloss=\"A&amp;B\" signid=\"3\"/>"));
     MyXMLElement mouth(QStringLiteral("mouth"));
     mouth.AddObject(text(QString()));
     EXPECT_EQ(mouth.GetXMLString(), QStringLiteral("<mouth></mouth>"));
@@ -86,7 +86,7 @@ TEST(MyXMLWriter, TreeBuiltInMemoryRunsStartTagsTogether)
     sign->AddObject(element(QStringLiteral("src")));
     utterance.AddObject(sign);
     EXPECT_EQ(utterance.GetXMLString(1),
-              QStringLiteral("<utterance spoken=\"x\"><sign gloss=\"A\"><mouth>m</mouth><src/>\r\t</sign>\r</utterance>"));
+        QStringLiteral("<utterance spoken=\"x\"><sign gloss=\"A\"><mouth>m</mouth><src/>\r\t</sign>\r</utterance>"));
 }
 
 TEST(MyXMLWriter, ContainerInsideATreeWritesNothing)
@@ -110,9 +110,8 @@ TEST(MyXMLWriter, ReadAndSaveAddsOneBreakBeforeCommentsEachCycle)
     const QString first = workedExample()->GetXMLString();
     const MyXMLContainer read(first, false);
     const auto a = read.GetElement(QStringLiteral("a"));
-    EXPECT_EQ(contentPicture(*a), (QStringList {"b", "c", "Text:\n"}));
-    EXPECT_EQ(contentPicture(*a->GetElement(1)),
-              (QStringList {"Text:hi\n\t\t", "Comment:note", "Text:\n\t"}));
+    EXPECT_EQ(contentPicture(*a), (QStringList { "b", "c", "Text:\n" }));
+    EXPECT_EQ(contentPicture(*a->GetElement(1)), (QStringList { "Text:hi\n\t\t", "Comment:note", "Text:\n\t" }));
     const QString second = read.GetXMLString();
     EXPECT_EQ(second, QStringLiteral("<a><b>hi\r\t\t\r\t\t<!--note-->\r\t</b><c/>\r</a>\r"));
     const QString third = MyXMLContainer(second, false).GetXMLString();
@@ -122,7 +121,8 @@ TEST(MyXMLWriter, ReadAndSaveAddsOneBreakBeforeCommentsEachCycle)
 TEST(MyXMLWriter, NewDocumentAndItsTopLevelLineBreaks)
 {
     const QString prolog = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");
-    const QString doctype = QStringLiteral("<!DOCTYPE signedtext SYSTEM \"http://orvik.example/Orvik/SignedText.dtd\">");
+    const QString doctype
+        = QStringLiteral("<!DOCTYPE signedtext SYSTEM \"http://orvik.example/Orvik/SignedText.dtd\">");
     const QString root = QStringLiteral("<signedtext database=\"SignData.rsd\" language=\"sgn-gb\"/>");
     const QString written = newDocument()->GetXMLString();
     EXPECT_EQ(written, prolog + "\r" + doctype + "\r" + root + "\r");
@@ -135,16 +135,15 @@ TEST(MyXMLWriter, NewDocumentAndItsTopLevelLineBreaks)
 
 TEST(MyXMLWriter, DocumentInsideTheRootSavesUnchanged)
 {
-    const QString body = QStringLiteral(
-        "<signedtext database=\"db\" title=\"a &amp; b\">\r"
-        "\t<utterance spoken=\"It&apos;s &lt;here&gt;\">\r"
-        "\t\t<sign gloss=\"HOUSE\" signid=\"12\">\r"
-        "\t\t\t<mouth>haus</mouth>\r"
-        "\t\t\t<hamnosys manual=\"true\">hamflathand,hamextfingeru</hamnosys>\r"
-        "\t\t\t<limbs><body/><shoulders>s</shoulders><head/>\r\t\t\t</limbs>\r"
-        "\t\t</sign>\r"
-        "\t</utterance>\r"
-        "</signedtext>");
+    const QString body = QStringLiteral("<signedtext database=\"db\" title=\"a &amp; b\">\r"
+                                        "\t<utterance spoken=\"It&apos;s &lt;here&gt;\">\r"
+                                        "\t\t<sign gloss=\"HOUSE\" signid=\"12\">\r"
+                                        "\t\t\t<mouth>haus</mouth>\r"
+                                        "\t\t\t<hamnosys manual=\"true\">hamflathand,hamextfingeru</hamnosys>\r"
+                                        "\t\t\t<limbs><body/><shoulders>s</shoulders><head/>\r\t\t\t</limbs>\r"
+                                        "\t\t</sign>\r"
+                                        "\t</utterance>\r"
+                                        "</signedtext>");
     const QString document = body + "\r";
     const MyXMLContainer read(document, false);
     EXPECT_EQ(read.GetXMLString(), document);
@@ -163,13 +162,13 @@ TEST(MyXMLWriter, NullNodeFailsTheSaveWithItsMessage)
     document.AddObject(root);
     EXPECT_EQ(document.GetXMLString(), QString());
     EXPECT_EQ(prompter.messages(),
-              QStringList {QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. <?xml version=\"1.0\"?>\r")});
+        QStringList { QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. <?xml version=\"1.0\"?>\r") });
 
     RecordingPrompter second;
     InspectableContainer topLevelNull;
     topLevelNull.forceContent(nullptr);
     EXPECT_EQ(topLevelNull.GetXMLString(), QString());
-    EXPECT_EQ(second.messages(), QStringList {QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. ")});
+    EXPECT_EQ(second.messages(), QStringList { QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. ") });
 }
 
 TEST(MyXMLWriter, EmptyDocumentGivesEmptyText)

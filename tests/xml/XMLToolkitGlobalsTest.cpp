@@ -1,7 +1,7 @@
+#include "xml/XMLToolkitGlobals.h"
 #include "platform/IllegalCastException.h"
 #include "xml/MyXMLComment.h"
 #include "xml/MyXMLElement.h"
-#include "xml/XMLToolkitGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -53,29 +53,29 @@ TEST(XMLToolkitGlobals, Decode)
         const char16_t *out;
     };
     const Case cases[] = {
-        {u"&lt;", u"<"},
-        {u"&LT;", u"<"},
-        {u"&Gt;&QUOT;&apos;", u">\"'"},
-        {u"&amp;lt;", u"&lt;"},
-        {u"&amp;amp;", u"&amp;"},
-        {u"&AMP;", u"&"},
-        {u"&auml;&ouml;&uuml;&Auml;&Ouml;&Uuml;&szlig;", u"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF"},
-        {u"&AUML;&SZLIG;", u"&AUML;&SZLIG;"},
-        {u"&#228;&#xE4;&nbsp;", u"&#228;&#xE4;&nbsp;"},
-        {u"a & b", u"a & b"},
-        {u"&&lt;;&", u"&<;&"},
-        {u"&lt", u"&lt"},
-        {u"", u""},
+        { u"&lt;", u"<" },
+        { u"&LT;", u"<" },
+        { u"&Gt;&QUOT;&apos;", u">\"'" },
+        { u"&amp;lt;", u"&lt;" },
+        { u"&amp;amp;", u"&amp;" },
+        { u"&AMP;", u"&" },
+        { u"&auml;&ouml;&uuml;&Auml;&Ouml;&Uuml;&szlig;", u"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF" },
+        { u"&AUML;&SZLIG;", u"&AUML;&SZLIG;" },
+        { u"&#228;&#xE4;&nbsp;", u"&#228;&#xE4;&nbsp;" },
+        { u"a & b", u"a & b" },
+        { u"&&lt;;&", u"&<;&" },
+        { u"&lt", u"&lt" },
+        { u"", u"" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(DecodeXMLText(QString::fromUtf16(c.in)), QString::fromUtf16(c.out)) << QString::fromUtf16(c.in).toStdString();
+        EXPECT_EQ(DecodeXMLText(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.in).toStdString();
 }
 
 TEST(XMLToolkitGlobals, DecodeUndoesEncode)
 {
-    const QString texts[] = {QStringLiteral("&lt;"),      QStringLiteral("&amp;"), QStringLiteral("&szlig;"),
-                             QStringLiteral("<a b='c'>"), QStringLiteral("x&&y"),  QStringLiteral("\r\n\t"),
-                             QStringLiteral("&AMP;lt;")};
+    const QString texts[] = { QStringLiteral("&lt;"), QStringLiteral("&amp;"), QStringLiteral("&szlig;"),
+        QStringLiteral("<a b='c'>"), QStringLiteral("x&&y"), QStringLiteral("\r\n\t"), QStringLiteral("&AMP;lt;") };
     for (const QString &text : texts)
         EXPECT_EQ(DecodeXMLText(EncodeXMLText(text)), text) << text.toStdString();
 }
