@@ -1,5 +1,6 @@
 #include "xml/MyXMLContainer.h"
 
+#include "platform/FolderItem.h"
 #include "platform/LargeBuffer.h"
 #include "platform/MacRoman.h"
 #include "platform/NilObjectException.h"
@@ -77,6 +78,10 @@ MyXMLContainer::MyXMLContainer(const QFileInfo &file)
         || fileName.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
     parse(MacRoman::decodeUnknown(bytes), relaxed);
 }
+
+MyXMLContainer::MyXMLContainer(const FolderItem &file)
+    : MyXMLContainer(QFileInfo(file.path()))
+{ }
 
 void MyXMLContainer::parse(const QString &text, bool relaxed)
 {

@@ -12,6 +12,8 @@
 // whitespace between them and the root element). Its parser keeps every
 // character between markup as text sections, so a document written by the
 // program reads back and saves unchanged inside its root.
+class FolderItem;
+
 class MyXMLContainer : public MyXMLElement
 {
 public:
@@ -25,6 +27,7 @@ public:
     // as Mac Roman; relaxed only for names ending in ".htm" or ".html". A file
     // that cannot be opened raises NilObjectException.
     explicit MyXMLContainer(const QFileInfo &file);
+    explicit MyXMLContainer(const FolderItem &file);
     MyXMLContainer(const MyXMLContainer &) = delete;
     MyXMLContainer &operator=(const MyXMLContainer &) = delete;
 

@@ -1,5 +1,6 @@
 #include "XmlTestHelpers.h"
 
+#include "platform/FolderItem.h"
 #include "platform/MacRoman.h"
 #include "platform/NilObjectException.h"
 #include "platform/RecordingPrompter.h"
@@ -197,7 +198,7 @@ TEST(MyXMLParser, FilesAreReadAsUtf8OrElseMacRoman)
 
     const QString latin = QStringLiteral("<s spoken=\"Gr\u00FC\u00DFe\"/>");
     const QString macRoman = folder.write(QStringLiteral("old.xml"), MacRoman::encode(latin));
-    const MyXMLContainer fromMacRoman { QFileInfo(macRoman) };
+    const MyXMLContainer fromMacRoman { FolderItem(macRoman) };
     EXPECT_EQ(fromMacRoman.GetElement(1)->GetAttribute(QStringLiteral("spoken"))->GetValue(),
         QStringLiteral("Gr\u00FC\u00DFe"));
 }
