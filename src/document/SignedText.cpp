@@ -72,8 +72,11 @@ QString GlossesText(const MyXMLElement &utterance)
     // Walk the content once: numbered look-ups would make long utterances quadratic.
     const int contentCount = utterance.ContentCount();
     for (int i = 1; i <= contentCount; ++i) {
-        const auto sign = std::dynamic_pointer_cast<MyXMLElement>(utterance.GetContent(i));
-        if (!sign || sign->GetName().compare(QLatin1String("sign"), Qt::CaseInsensitive) != 0)
+        const auto node = utterance.GetContent(i);
+        if (!node || !node->isElement())
+            continue;
+        const auto sign = std::static_pointer_cast<MyXMLElement>(node);
+        if (sign->GetName().compare(QLatin1String("sign"), Qt::CaseInsensitive) != 0)
             continue;
         if (const auto gloss = sign->GetAttribute(QStringLiteral("gloss"))) {
             glosses += gloss->GetValue();

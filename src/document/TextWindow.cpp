@@ -3,7 +3,7 @@
 #include "app/EditorApplication.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
-#include "app/Pictures.h"
+#include "app/ProgramResources.h"
 #include "app/SaveChanges.h"
 #include "app/WindowGlobals.h"
 #include "document/InfoWindow.h"
@@ -19,10 +19,10 @@
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLElement.h"
-#include "xml/MyXMLParsingException.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -96,15 +96,15 @@ TextWindow::TextWindow(QWidget *parent)
     });
 
     appendButton = addButton(QStringLiteral("appendButton"), 12, QStringLiteral("Adds a new utterance to the document"));
-    appendButton->setIcon(Pictures::Plus());
+    appendButton->setIcon(ProgramResources::Plus());
     deleteButton
         = addButton(QStringLiteral("deleteButton"), 62, QStringLiteral("Deletes the selected utterances from the document"));
-    deleteButton->setIcon(Pictures::Minus());
+    deleteButton->setIcon(ProgramResources::Minus());
     joinButton = addButton(QStringLiteral("joinButton"), 112, QStringLiteral("Joins the selected utterances into one"));
-    joinButton->setIcon(Pictures::JoinRows());
+    joinButton->setIcon(ProgramResources::JoinRows());
     KelvoSiGML
         = addButton(QStringLiteral("KelvoSiGML"), 162, QStringLiteral("Lets the avatar sign the selected utterances"));
-    KelvoSiGML->setIcon(Pictures::PellamSiGMLIcon38x38());
+    KelvoSiGML->setIcon(ProgramResources::PellamSiGMLIcon38x38());
     info = addButton(QStringLiteral("info"), ContentWidth - 58, QStringLiteral("Specifies metadata for this document"));
     info->setText(QStringLiteral("i"));
     info->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -333,9 +333,10 @@ void TextWindow::ReadTableFromXML()
     // One pass over the content: numbered look-ups would make big documents quadratic.
     const int contentCount = rootElement->ContentCount();
     for (int i = 1; i <= contentCount; ++i) {
-        const auto utterance = std::dynamic_pointer_cast<MyXMLElement>(rootElement->GetContent(i));
-        if (!utterance)
+        const auto node = rootElement->GetContent(i);
+        if (!node || !node->isElement())
             continue;
+        const auto utterance = std::static_pointer_cast<MyXMLElement>(node);
         UtteranceListModel::Row row;
         row.spoken = SignedText::SpokenText(*utterance);
         row.glosses = SignedText::GlossesText(*utterance);
@@ -385,17 +386,14 @@ bool TextWindow::StopClosing()
 {
     if (!needsSave)
         return false;
-    SaveChanges dialog;
-    dialog.StaticText1->setText(dialog.StaticText1->text() + QStringLiteral(" in ") + m_title + QStringLiteral("?"));
-    Prompter::instance().runModal(&dialog);
-    const QString answer = dialog.ButtonPressed;
+    const QString answer = SaveChanges::Ask(this, QStringLiteral(" in ") + m_title + QStringLiteral("?"));
     if (answer == QLatin1String("DoSave")) {
         const SaveResult result = saveContents();
         if (result == SaveResult::Failed)
             Prompter::instance().message(SaveFailedMessage);
         return result != SaveResult::Saved;
     }
-    // Only Don't Save closes without saving; a dialog dismissed without an
+    // Only Don't Save closes without saving; a question dismissed without an
     // answer keeps the document open, as Cancel does.
     return answer != QLatin1String("DontSave");
 }
@@ -434,7 +432,7 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     const QString proposedPath
         = myFolderItem.isEmpty() ? proposedName : QFileInfo(myFolderItem).dir().filePath(proposedName);
     const QString chosen
-        = Prompter::instance().saveFileName(QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik().filter());
+        = Prompter::instance().saveFileName(QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik.dialogFilter());
     if (chosen.isEmpty())
         return SaveResult::Cancelled;
     const QString path = QFileInfo(chosen).absoluteFilePath();
@@ -483,9 +481,10 @@ QString TextWindow::GetAllTextsFromXML() const
     const auto rootElement = root();
     const int contentCount = rootElement->ContentCount();
     for (int i = 1; i <= contentCount; ++i) {
-        const auto utterance = std::dynamic_pointer_cast<MyXMLElement>(rootElement->GetContent(i));
-        if (!utterance)
+        const auto node = rootElement->GetContent(i);
+        if (!node || !node->isElement())
             continue;
+        const auto utterance = std::static_pointer_cast<MyXMLElement>(node);
         if (const auto spoken = utterance->GetAttribute(QStringLiteral("spoken")))
             texts += spoken->GetValue();
         texts += QStringLiteral(" ,");
@@ -535,7 +534,8 @@ TextWindow *TextWindow::OpenDocumentWindow(const QString &path)
     std::shared_ptr<MyXMLContainer> document;
     try {
         document = std::make_shared<MyXMLContainer>(file.absoluteFilePath());
-    } catch (const MyXMLParsingException &) {
+    } catch (const RuntimeException &) {
+        // The parser has shown where it stopped.
         Prompter::instance().message(ParseFailedMessage);
         return nullptr;
     }

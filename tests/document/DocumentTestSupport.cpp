@@ -1,0 +1,75 @@
+#include "DocumentTestSupport.h"
+
+#include "app/EditorApplication.h"
+#include "app/SaveChanges.h"
+#include "document/InfoWindow.h"
+#include "platform/RecordingPrompter.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace DocumentTestSupport {
+
+QByteArray sampleDocument()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
+           "<!DOCTYPE signedtext SYSTEM \"https://orvik-editor.org/Orvik/SignedText.dtd\">\r"
+           "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\" title=\"story\">"
+           "<utterance spoken=\"The house is big &amp; old\">"
+           "<sign gloss=\"HOUSE\" signid=\"12\" holdover=\"false\" stop=\"false\"><mouth>haus</mouth>"
+           "<hamnosys>hamflathand,hamextfingeru</hamnosys></sign>"
+           "<SIGN gloss=\"BIG\"/></utterance>\r"
+           "\t<!-- second -->\r"
+           "<utterance spoken=\"Bye\"/>\r"
+           "</signedtext>\r";
+}
+
+void setDatabaseReference(const QString &reference)
+{
+    App().databasereference = reference;
+}
+
+void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question)
+{
+    prompter.queueModal([button, question](QDialog *dialog) {
+        auto *saveChanges = qobject_cast<SaveChanges *>(dialog);
+        if (!saveChanges)
+            return 0;
+        if (question)
+            *question = saveChanges->StaticText1->text();
+        if (button == QLatin1String("DoSave"))
+            saveChanges->SaveButton->click();
+        else if (button == QLatin1String("DontSave"))
+            saveChanges->DontSaveButton->click();
+        else if (button == QLatin1String("CancelClose"))
+            saveChanges->buttonCancel->click();
+        return saveChanges->result();
+    });
+}
+
+void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow &)> fill, bool select)
+{
+    prompter.queueModal([fill = std::move(fill), select](QDialog *dialog) {
+        auto *info = qobject_cast<InfoWindow *>(dialog);
+        if (!info)
+            return 0;
+        if (fill)
+            fill(*info);
+        (select ? info->SelectInfo : info->Cancel)->click();
+        return info->result();
+    });
+}
+
+void closeAllWindows()
+{
+    RecordingPrompter quiet;
+    for (QWidget *window : WindowRegistry::instance().windows()) {
+        window->setWindowModified(false);
+        delete window;
+    }
+    QApplication::processEvents();
+}
+
+} // namespace DocumentTestSupport
