@@ -1,0 +1,28 @@
+#pragma once
+
+#include "xml/MyXMLObject.h"
+
+// An attribute: its value is held decoded and encoded again when written.
+class MyXMLAttribute : public MyXMLObject
+{
+public:
+    MyXMLAttribute(const QString &name, const QVariant &value);
+
+    QString GetXMLString() const override;
+    QString GetName() const override;
+    void SetName(const QString &name) override;
+    // Takes the value in its written form: entity references are decoded.
+    void SetData(const QVariant &value) override;
+    QVariant GetData() const override;
+    QString GetValue() const;
+    // The value as written between the quotes: encoded, carriage returns as spaces.
+    QString GetXMLValue() const;
+    // The value with only its ampersands encoded.
+    QString GetURLValue() const;
+
+    void appendXMLString(QString &out) const override;
+
+protected:
+    QString name;
+    QString data;
+};

@@ -1,0 +1,376 @@
+#include "xml/MyXMLContainer.h"
+
+#include "platform/MacRoman.h"
+#include "platform/NilObjectException.h"
+#include "platform/Prompter.h"
+#include "platform/StackOverflowException.h"
+#include "xml/MyXMLCDataSection.h"
+#include "xml/MyXMLComment.h"
+#include "xml/MyXMLDeclaration.h"
+#include "xml/MyXMLIncrementEnd.h"
+#include "xml/MyXMLPInstruction.h"
+#include "xml/MyXMLParsingException.h"
+#include "xml/MyXMLTextSection.h"
+#include "xml/NestingLimit.h"
+#include "xml/XMLToolkitGlobals.h"
+
+#include <QFile>
+
+using namespace XMLToolkitGlobals;
+
+namespace {
+// How much of an unterminated tag a message box shows.
+constexpr qsizetype shownTagLength = 80;
+
+// First occurrence of needle (which starts with "<") at or after from,
+// letter case ignored; -1 when there is none.
+qsizetype findMarkup(QStringView haystack, QStringView needle, qsizetype from)
+{
+    const qsizetype length = needle.size();
+    while (true) {
+        const qsizetype at = haystack.indexOf(u'<', from);
+        if (at < 0 || at + length > haystack.size())
+            return -1;
+        if (haystack.mid(at, length).compare(needle, Qt::CaseInsensitive) == 0)
+            return at;
+        from = at + 1;
+    }
+}
+
+class DepthGuard
+{
+public:
+    explicit DepthGuard(int &depth)
+        : m_depth(depth)
+    {
+        if (m_depth >= NestingLimit::maxDepth)
+            throw StackOverflowException();
+        ++m_depth;
+    }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard &) = delete;
+    DepthGuard &operator=(const DepthGuard &) = delete;
+
+private:
+    int &m_depth;
+};
+} // namespace
+
+MyXMLContainer::MyXMLContainer() = default;
+
+MyXMLContainer::MyXMLContainer(const QString &text, bool relaxed)
+{
+    parse(text, relaxed);
+}
+
+MyXMLContainer::MyXMLContainer(const QFileInfo &file)
+{
+    QFile reader(file.filePath());
+    if (!file.isFile() || !reader.open(QIODevice::ReadOnly))
+        throw NilObjectException();
+    const QByteArray bytes = reader.readAll();
+    reader.close();
+    const QString fileName = file.fileName();
+    const bool relaxed = fileName.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive)
+        || fileName.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
+    parse(MacRoman::decodeUnknown(bytes), relaxed);
+}
+
+void MyXMLContainer::parse(const QString &text, bool relaxed)
+{
+    incremental = false;
+    this->text = text;
+    position = 1;
+    syntaxRelaxed = relaxed;
+    m_endTagSearches.clear();
+    m_depth = 0;
+    if (parseElementContent(*this))
+        throw MyXMLParsingException(); // an end tag that closes no open element
+    SetComplete();
+}
+
+QString MyXMLContainer::GetXMLString() const
+{
+    QString out;
+    qsizetype written = 0; // the top-level nodes written completely
+    try {
+        for (const auto &node : content) {
+            if (!node)
+                throw NilObjectException();
+            switch (node->nodeKind()) {
+            case Kind::Element:
+                static_cast<const MyXMLElement &>(*node).appendXMLString(out, 1, 0);
+                out += XMLLineBreak();
+                break;
+            case Kind::TextSection:
+                node->appendXMLString(out);
+                break;
+            default:
+                node->appendXMLString(out);
+                out += XMLLineBreak();
+                break;
+            }
+            written = out.size();
+        }
+    } catch (const NilObjectException &) {
+        Prompter::instance().message(QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. ")
+                                     + out.left(written));
+        return QString();
+    }
+    return out;
+}
+
+QString MyXMLContainer::GetXMLString(int) const
+{
+    return QString();
+}
+
+void MyXMLContainer::appendXMLString(QString &, int, int) const
+{
+}
+
+QString MyXMLContainer::trimRight(const QString &s) const
+{
+    return trimRightWhiteSpace(s).toString();
+}
+
+bool MyXMLContainer::IsConsistent() const
+{
+    if (content.empty())
+        return true;
+    const auto &last = content.back();
+    if (!last || !last->isElement())
+        return true;
+    return static_cast<const MyXMLElement &>(*last).IsComplete();
+}
+
+void MyXMLContainer::ParseIncrementally(const QString &piece, bool relaxed)
+{
+    if (IsComplete())
+        return;
+    if (!incremental) {
+        incremental = true;
+        syntaxRelaxed = relaxed;
+    }
+    text += piece;
+    position = 1;
+    m_endTagSearches.clear();
+    m_depth = 0;
+    try {
+        // An end tag that closes no open element is refused as in a whole
+        // parse: ignoring it would leave the text to be read again.
+        if (parseElementContent(*this))
+            throw MyXMLParsingException();
+    } catch (const MyXMLIncrementEnd &) {
+        if (position > 1) {
+            text = text.mid(position - 1);
+            position = 1;
+        }
+    } catch (const MyXMLParsingException &) {
+        Prompter::instance().message(QStringLiteral("An error occurred while parsing the XML file."));
+        Prompter::instance().message(QStringLiteral(
+            "If the program crashes after this, it doesn't handle this exception. Please report to the author."));
+        throw;
+    }
+}
+
+// One level of the recursion: every failure that passes through it shows one
+// message box for this level.
+bool MyXMLContainer::parseElementContent(MyXMLElement &element)
+{
+    QString lastTag;
+    try {
+        return readContent(element, lastTag);
+    } catch (const MyXMLParsingException &) {
+        Prompter::instance().message(QStringLiteral("MyXMLParsingException. position:") + QString::number(position)
+                                     + QStringLiteral("tag:") + lastTag);
+        throw;
+    } catch (const MyXMLIncrementEnd &) {
+        if (position > 1) {
+            text = text.mid(position - 1);
+            position = 1;
+        }
+        Prompter::instance().message(QStringLiteral("MyXMLIncrementEnd"));
+        throw;
+    } catch (const StackOverflowException &) {
+        Prompter::instance().message(QStringLiteral("stackOverflowException"));
+        throw;
+    }
+}
+
+bool MyXMLContainer::parseChild(MyXMLElement &child)
+{
+    DepthGuard guard(m_depth);
+    return parseElementContent(child);
+}
+
+// Incremental mode: reading goes on inside the deepest element left open by
+// the pieces before.
+void MyXMLContainer::resumeOpenElement(MyXMLElement &element)
+{
+    if (element.content.empty())
+        return;
+    const auto &lastNode = element.content.back();
+    if (!lastNode || !lastNode->isElement())
+        return;
+    const auto last = std::static_pointer_cast<MyXMLElement>(lastNode);
+    if (last->IsComplete())
+        return;
+    const bool endedByOtherEndTag = parseChild(*last);
+    last->SetComplete();
+    if (endedByOtherEndTag)
+        element.takeContentOf(*last);
+}
+
+// A construct whose terminator is missing: a failure, or in incremental mode
+// the end of this piece. For a tag or declaration the message shows the start
+// of what follows its "<" (tagFrom), as there is no tag text to show.
+void MyXMLContainer::unterminated(QString &lastTag, qsizetype tagFrom)
+{
+    if (incremental)
+        throw MyXMLIncrementEnd();
+    if (tagFrom >= 0)
+        lastTag = text.mid(tagFrom, shownTagLength);
+    throw MyXMLParsingException();
+}
+
+// Strict mode requires the end tag's text somewhere further on: "</" and the
+// name when the start tag has attributes, "</name>" when it has none.
+bool MyXMLContainer::endTagTextFollows(const QString &tagText)
+{
+    const QStringView trimmed = trimWhiteSpace(tagText);
+    const qsizetype space = trimmed.indexOf(u' ');
+    QString sought = QStringLiteral("</");
+    if (space >= 0) {
+        sought += trimmed.left(space);
+    } else {
+        sought += trimmed;
+        sought += u'>';
+    }
+    const qsizetype from = position - 1;
+    const auto cached = m_endTagSearches.constFind(sought);
+    if (cached != m_endTagSearches.cend() && cached->from <= from && (cached->found < 0 || cached->found >= from))
+        return cached->found >= 0;
+    const qsizetype found = findMarkup(text, sought, from);
+    m_endTagSearches.insert(sought, Search {from, found});
+    return found >= 0;
+}
+
+bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
+{
+    if (incremental)
+        resumeOpenElement(element);
+    while (true) {
+        const qsizetype length = text.size();
+        // A whole parse never starts an item at the very last character (the
+        // line break after the root); pieces are read to their end.
+        if (incremental ? position > length : position >= length)
+            break;
+        const qsizetype at = position - 1;
+        const QStringView rest = QStringView(text).mid(at);
+        if (rest[0] != u'<') {
+            const qsizetype next = text.indexOf(u'<', at + 1);
+            if (next < 0) {
+                element.appendContent(std::make_shared<MyXMLTextSection>(text.mid(at)));
+                position = length + 1;
+                if (incremental)
+                    throw MyXMLIncrementEnd();
+                continue;
+            }
+            element.appendContent(std::make_shared<MyXMLTextSection>(text.mid(at, next - at)));
+            position = next + 1;
+            continue;
+        }
+        if (rest.mid(1, 8).compare(u"![CDATA[", Qt::CaseInsensitive) == 0) {
+            const qsizetype end = text.indexOf(u"]]>", at + 9);
+            if (end < 0)
+                unterminated(lastTag, -1);
+            element.appendContent(std::make_shared<MyXMLCDataSection>(text.mid(at + 9, end - at - 9)));
+            position = end + 4;
+        } else if (rest.mid(1, 3) == u"!--") {
+            const qsizetype end = text.indexOf(u"-->", at + 4);
+            if (end < 0)
+                unterminated(lastTag, -1);
+            element.appendContent(std::make_shared<MyXMLComment>(text.mid(at + 4, end - at - 4)));
+            position = end + 4;
+        } else if (rest.mid(1, 1) == u"?") {
+            const qsizetype end = text.indexOf(u"?>", at + 2);
+            if (end < 0)
+                unterminated(lastTag, -1);
+            element.appendContent(std::make_shared<MyXMLPInstruction>(text.mid(at + 2, end - at - 2)));
+            position = end + 3;
+        } else if (rest.mid(1, 1) == u"!") {
+            // The first ">" outside square brackets ends the declaration, so
+            // an internal subset is read whole.
+            qsizetype close = text.indexOf(u'>', at + 2);
+            if (close < 0)
+                unterminated(lastTag, at + 2);
+            qsizetype balance = 0;
+            qsizetype counted = at + 2;
+            while (true) {
+                for (; counted < close; ++counted) {
+                    if (text[counted] == u'[')
+                        ++balance;
+                    else if (text[counted] == u']')
+                        --balance;
+                }
+                lastTag = text.mid(at + 2, close - at - 2);
+                if (balance == 0)
+                    break;
+                close = text.indexOf(u'>', close + 1);
+                if (close < 0) {
+                    if (incremental)
+                        throw MyXMLIncrementEnd();
+                    throw MyXMLParsingException();
+                }
+            }
+            element.appendContent(std::make_shared<MyXMLDeclaration>(lastTag));
+            position = close + 2;
+        } else {
+            const qsizetype close = text.indexOf(u'>', at + 1);
+            if (close < 0)
+                unterminated(lastTag, at + 1);
+            lastTag = text.mid(at + 1, close - at - 1);
+            position = close + 2;
+            if (lastTag.startsWith(u'/')) {
+                // The document itself has no end tag: an end tag at the top
+                // level, even "</>", closes no open element.
+                const QStringView closingName = trimRightWhiteSpace(QStringView(lastTag).mid(1));
+                if (&element != this && closingName.compare(element.name, Qt::CaseInsensitive) == 0)
+                    return false;
+                if (syntaxRelaxed) {
+                    position = at + 1;
+                    return true;
+                }
+                throw MyXMLParsingException();
+            }
+            if (lastTag.endsWith(u'/')) {
+                element.appendContent(std::make_shared<MyXMLElement>(lastTag.chopped(1), syntaxRelaxed, true));
+                continue;
+            }
+            const auto child = std::make_shared<MyXMLElement>(lastTag, syntaxRelaxed, false);
+            const bool endTagFound = syntaxRelaxed || endTagTextFollows(lastTag);
+            if (!endTagFound && !incremental)
+                throw MyXMLParsingException();
+            if (incremental)
+                element.appendContent(child);
+            const bool endedByOtherEndTag = parseChild(*child);
+            child->SetComplete();
+            if (!incremental)
+                element.appendContent(child);
+            if (endedByOtherEndTag)
+                element.takeContentOf(*child);
+            if (!endTagFound)
+                throw MyXMLIncrementEnd();
+        }
+    }
+    // The text ran out inside this level. In incremental mode an element
+    // stays open for the next piece; otherwise it is closed here.
+    if (incremental && &element != this) {
+        position = text.size() + 1;
+        throw MyXMLIncrementEnd();
+    }
+    text.clear();
+    position = 1;
+    return false;
+}

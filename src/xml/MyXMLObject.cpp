@@ -1,0 +1,8 @@
+#include "xml/MyXMLObject.h"
+
+MyXMLObject::~MyXMLObject() = default;
+
+void MyXMLObject::appendXMLString(QString &out) const
+{
+    out += GetXMLString();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+// The interface of every XML node. Nodes are shared by reference and know
+// nothing of their parent.
+class MyXMLObject
+{
+public:
+    // The concrete class a node belongs to (subclasses keep their base's
+    // kind), so that the tree walks need no dynamic_cast.
+    enum class Kind : unsigned char { Element, Attribute, TextSection, Comment, CDataSection, PInstruction, Declaration };
+
+    virtual ~MyXMLObject();
+
+    virtual QString GetXMLString() const = 0;
+    virtual QString GetName() const = 0;
+    virtual QVariant GetData() const = 0;
+    virtual void SetData(const QVariant &value) = 0;
+    virtual void SetName(const QString &name) = 0;
+
+    Kind nodeKind() const { return m_kind; }
+    bool isElement() const { return m_kind == Kind::Element; }
+
+    // Appends GetXMLString() to out; the leaf classes write straight into the
+    // buffer so that a whole document is built without temporary strings.
+    virtual void appendXMLString(QString &out) const;
+
+protected:
+    explicit MyXMLObject(Kind kind)
+        : m_kind(kind)
+    {
+    }
+    MyXMLObject(const MyXMLObject &) = default;
+    MyXMLObject &operator=(const MyXMLObject &) = default;
+
+private:
+    Kind m_kind;
+};
+
+using MyXMLObjectRef = std::shared_ptr<MyXMLObject>;

@@ -1,0 +1,72 @@
+#include "xml/MyXMLTextSection.h"
+
+#include "xml/XMLToolkitGlobals.h"
+
+using namespace XMLToolkitGlobals;
+
+namespace {
+// The stored form keeps "]]>" out of the text; readers undo it.
+QString storedForm(const QString &text)
+{
+    if (!text.contains(u"]]>"))
+        return text;
+    QString stored = text;
+    return stored.replace(QStringLiteral("]]>"), QStringLiteral("]]&gt;"));
+}
+} // namespace
+
+MyXMLTextSection::MyXMLTextSection(const QString &rawText)
+    : MyXMLObject(Kind::TextSection)
+{
+    QString text = DecodeXMLText(rawText);
+    if (text.contains(u'\r')) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+    }
+    SetData(text);
+}
+
+QString MyXMLTextSection::GetXMLString() const
+{
+    QString out;
+    appendXMLString(out);
+    return out;
+}
+
+void MyXMLTextSection::appendXMLString(QString &out) const
+{
+    appendEncodedXMLText(out, data, XMLLineBreak().at(0), QChar());
+}
+
+QString MyXMLTextSection::GetName() const
+{
+    return QStringLiteral("Text");
+}
+
+QVariant MyXMLTextSection::GetData() const
+{
+    return GetText();
+}
+
+void MyXMLTextSection::SetData(const QVariant &value)
+{
+    data = storedForm(value.toString());
+}
+
+void MyXMLTextSection::SetName(const QString &)
+{
+}
+
+bool MyXMLTextSection::IsWhiteSpace() const
+{
+    for (const QChar c : data) {
+        if (!isWhiteSpace(c))
+            return false;
+    }
+    return true;
+}
+
+QString MyXMLTextSection::GetText() const
+{
+    return replaceIgnoringCase(data, u"]]&gt;", u"]]>");
+}
