@@ -533,7 +533,7 @@ TextWindow *TextWindow::OpenDocumentWindow(const QString &path)
     // The whole document is read before a window exists, so a failure leaves none behind.
     std::shared_ptr<MyXMLContainer> document;
     try {
-        document = std::make_shared<MyXMLContainer>(file.absoluteFilePath());
+        document = std::make_shared<MyXMLContainer>(file);
     } catch (const RuntimeException &) {
         // The parser has shown where it stopped.
         Prompter::instance().message(ParseFailedMessage);

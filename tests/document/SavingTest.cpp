@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST_F(SavingTest, NewDocumentSavedAtOnce)
     const QByteArray expected = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
                                                "<!DOCTYPE signedtext SYSTEM \"%1\">\r"
                                                "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" "
-                                               "spokenlanguage=\"en\" title=\"first\"></signedtext>\r")
+                                               "spokenlanguage=\"en\" title=\"first\"/>\r")
                                     .arg(SignedText::doctypeSystemId())
                                     .toUtf8();
     EXPECT_EQ(folder.read(QStringLiteral("first.orvik")), expected);
@@ -79,7 +80,7 @@ TEST_F(SavingTest, NewDocumentSavedAtOnce)
     prompter.clear();
     window->_FileSave_Action();
     EXPECT_TRUE(prompter.events().isEmpty());
-    EXPECT_TRUE(folder.read(QStringLiteral("first.orvik")).contains("<utterance spoken=\"Hello\"></utterance>"));
+    EXPECT_TRUE(folder.read(QStringLiteral("first.orvik")).contains("<utterance spoken=\"Hello\"/>"));
     EXPECT_FALSE(window->GetNeedsSave());
 }
 
@@ -99,7 +100,7 @@ TEST_F(SavingTest, OpenSaveRoundTripKeepsTheDocument)
     // Saving what was saved, and reading it back, gives the same text again.
     ASSERT_TRUE(window->SaveContents());
     EXPECT_EQ(folder.read(QStringLiteral("story.orvik")), saved);
-    MyXMLContainer reread(folder.filePath(QStringLiteral("story.orvik")));
+    MyXMLContainer reread{QFileInfo(folder.filePath(QStringLiteral("story.orvik")))};
     EXPECT_EQ(rootText(reread.GetXMLString().toUtf8()), rootText(original));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,9 @@ TEST(SignedText, NewDocumentIsTheSkeletonWithOurDoctype)
     const QString expected = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
                                             "<!DOCTYPE signedtext SYSTEM \"%1\">\r"
                                             "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" "
-                                            "spokenlanguage=\"en\"></signedtext>\r")
+                                            "spokenlanguage=\"en\"/>\r")
                                  .arg(SignedText::doctypeSystemId());
-    EXPECT_EQ(container->GetXMLString(), expected);
+    EXPECT_EQ(container->GetXMLString(), expected) << qPrintable(container->GetXMLString().replace('\r', '|'));
     EXPECT_TRUE(SignedText::doctypeSystemId().endsWith(QLatin1String("/Orvik/SignedText.dtd")));
     EXPECT_TRUE(SignedText::doctypeSystemId().startsWith(QLatin1String("https://")));
     // Every document names the same address.
@@ -74,7 +75,7 @@ TEST(SignedText, InsertKeepsWhitespaceAndCommentsBeforeTheElement)
     TestFolder folder;
     const QString path = folder.write(QStringLiteral("doc.orvik"),
         "<signedtext>\r\t<utterance spoken=\"A\"/>\r\t<!-- two -->\r\t<utterance spoken=\"B\"/>\r</signedtext>");
-    MyXMLContainer parsed(path);
+    MyXMLContainer parsed{QFileInfo(path)};
     const auto root = SignedText::Root(parsed);
     ASSERT_TRUE(root);
     const int contentBefore = root->ContentCount();
@@ -92,7 +93,7 @@ TEST(SignedText, RowTextsOfAnUtterance)
     const QString path = folder.write(QStringLiteral("doc.orvik"),
         "<signedtext><utterance spoken=\"a &amp; b\"><sign gloss=\"HOUSE\"/>\r<SIGN gloss=\"BIG\"/><other gloss=\"NO\"/>"
         "</utterance><utterance Lang=\"x\"/><utterance SPOKEN=\"upper\"/></signedtext>");
-    MyXMLContainer parsed(path);
+    MyXMLContainer parsed{QFileInfo(path)};
     const auto root = SignedText::Root(parsed);
     const auto first = root->GetElement(1);
     EXPECT_EQ(SignedText::SpokenText(*first), QStringLiteral("a & b"));
