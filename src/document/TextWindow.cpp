@@ -35,7 +35,6 @@ namespace {
 const QString NewDocumentTitle = QStringLiteral("New Document");
 const QString SaveFailedMessage = QStringLiteral("Saving the document failed. Try 'Save as'.");
 const QString SaveAsFailedMessage = QStringLiteral("Problem with saving: NilObjectException on top level.");
-const QString ParseFailedMessage = QStringLiteral("An error occurred while parsing the XML file.");
 
 // The content area of a new window.
 const int ContentWidth = 659;
@@ -43,15 +42,6 @@ const int ContentHeight = 189;
 const int ListTop = 49;
 const int ButtonSize = 38;
 const int RowHeight = 50;
-
-// Qt reads "[*]" in a window title as the place of the unsaved mark; a title
-// of the document's own that contains it must show it literally.
-QString qtWindowTitle(const QString &title)
-{
-    QString escaped = title;
-    escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    return escaped + QLatin1String("[*]");
-}
 } // namespace
 
 TextWindow::TextWindow(QWidget *parent)
@@ -153,12 +143,6 @@ bool TextWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_content && event->type() == QEvent::Resize)
         layoutControls();
     return WindowMenuWindow::eventFilter(watched, event);
-}
-
-void TextWindow::SetTitle(const QString &title)
-{
-    m_title = title;
-    setWindowTitle(qtWindowTitle(title));
 }
 
 void TextWindow::Open()
@@ -386,7 +370,7 @@ bool TextWindow::StopClosing()
 {
     if (!needsSave)
         return false;
-    const QString answer = SaveChanges::Ask(this, QStringLiteral(" in ") + m_title + QStringLiteral("?"));
+    const QString answer = SaveChanges::Ask(this, QStringLiteral(" in ") + Title() + QStringLiteral("?"));
     if (answer == QLatin1String("DoSave")) {
         const SaveResult result = saveContents();
         if (result == SaveResult::Failed)
@@ -410,17 +394,17 @@ bool TextWindow::SaveContentsAs()
 
 TextWindow::SaveResult TextWindow::saveContents()
 {
-    if (m_title.compare(NewDocumentTitle, Qt::CaseInsensitive) == 0)
+    if (Title().compare(NewDocumentTitle, Qt::CaseInsensitive) == 0)
         return saveContentsAs();
     if (!container)
         throw NilObjectException();
     // The whole text first: the file is touched only once it is complete.
     const QString text = container->GetXMLString();
-    if (myFolderItem.isEmpty()) {
+    if (!myFolderItem) {
         Prompter::instance().message(QStringLiteral("myfolderItem is nil"));
         return SaveResult::Failed;
     }
-    if (!SignedText::WriteDocumentFile(myFolderItem, text))
+    if (!SignedText::WriteDocumentFile(myFolderItem->path(), text))
         return SaveResult::Failed;
     SetNeedsSave(false);
     return SaveResult::Saved;
@@ -428,9 +412,9 @@ TextWindow::SaveResult TextWindow::saveContents()
 
 TextWindow::SaveResult TextWindow::saveContentsAs()
 {
-    const QString proposedName = SignedText::ProposedFileName(m_title);
+    const QString proposedName = SignedText::ProposedFileName(Title());
     const QString proposedPath
-        = myFolderItem.isEmpty() ? proposedName : QFileInfo(myFolderItem).dir().filePath(proposedName);
+        = myFolderItem ? QFileInfo(myFolderItem->path()).dir().filePath(proposedName) : proposedName;
     const QString chosen
         = Prompter::instance().saveFileName(QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik.dialogFilter());
     if (chosen.isEmpty())
@@ -446,7 +430,7 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     if (!rootElement->GetAttribute(QStringLiteral("title")))
         rootElement->AddObject(std::make_shared<MyXMLAttribute>(
             QStringLiteral("title"), SignedText::StripDocumentExtension(fileName)));
-    const QString reference = App().databasereference;
+    const QString reference = App().databasereference();
     if (!rootElement->GetAttribute(QStringLiteral("database")))
         rootElement->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("database"), reference));
     else
@@ -461,18 +445,18 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     SetTitle(fileName);
     // Open utterance windows take the new title when the utterance editor
     // keeps them (they are found by row).
-    myFolderItem = path;
+    myFolderItem = std::make_shared<FolderItem>(path);
     return SaveResult::Saved;
 }
 
-void TextWindow::SetFolderItem(const QString &path)
+void TextWindow::SetFolderItem(const FolderItemPtr &file)
 {
-    myFolderItem = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    myFolderItem = file;
 }
 
 QString TextWindow::GetFilename() const
 {
-    return myFolderItem.isEmpty() ? QString() : QFileInfo(myFolderItem).fileName();
+    return myFolderItem ? myFolderItem->name() : QString();
 }
 
 QString TextWindow::GetAllTextsFromXML() const
@@ -507,47 +491,4 @@ int TextWindow::GetSelfWindowID() const
 QString TextWindow::EnsureUTF8(const QByteArray &text) const
 {
     return MacRoman::decodeUnknown(text);
-}
-
-TextWindow *TextWindow::NewDocumentWindow(const QString &databaseReference)
-{
-    auto container = SignedText::NewDocument(databaseReference);
-    auto *window = WindowMenuWindow::create<TextWindow>();
-    window->container = std::move(container);
-    window->SetTitle(NewDocumentTitle);
-    window->SetNeedsSave(false);
-    return window;
-}
-
-TextWindow *TextWindow::OpenDocumentWindow(const QString &path)
-{
-    const QFileInfo file(path);
-    {
-        QFile probe(path);
-        if (!file.isFile() || !probe.open(QIODevice::ReadOnly)) {
-            Prompter::instance().message(
-                QStringLiteral("The document \"%1\" could not be read.").arg(file.fileName()));
-            return nullptr;
-        }
-    }
-    // The whole document is read before a window exists, so a failure leaves none behind.
-    std::shared_ptr<MyXMLContainer> document;
-    try {
-        document = std::make_shared<MyXMLContainer>(file);
-    } catch (const RuntimeException &) {
-        // The parser has shown where it stopped.
-        Prompter::instance().message(ParseFailedMessage);
-        return nullptr;
-    }
-    if (!SignedText::Root(*document)) {
-        Prompter::instance().message(ParseFailedMessage);
-        return nullptr;
-    }
-    auto *window = WindowMenuWindow::create<TextWindow>();
-    window->container = std::move(document);
-    window->SetTitle(file.fileName());
-    window->ReadTableFromXML();
-    window->SetNeedsSave(false);
-    window->SetFolderItem(file.absoluteFilePath());
-    return window;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowMenuWindow.h"
+#include "platform/FolderItem.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,10 +32,10 @@ public:
     // The whole document: prolog and root `signedtext`.
     std::shared_ptr<MyXMLContainer> container;
 
-    // The document's title ("New Document", or its file's name). Qt's own
-    // window title also carries the unsaved-mark placeholder.
-    QString Title() const { return m_title; }
-    void SetTitle(const QString &title);
+    // The document's title ("New Document", or its file's name): the window
+    // title. The title the system shows may carry the unsaved mark besides.
+    QString Title() const { return windowTitle(); }
+    void SetTitle(const QString &title) { setWindowTitle(title); }
 
     void utterances_Open();
     void utterances_CellTextChange(int row, int column);
@@ -69,8 +70,8 @@ public:
     bool GetNeedsSave() const { return needsSave; }
     bool StopClosing();
 
-    // The document's file (absolute path); empty for a document never saved.
-    void SetFolderItem(const QString &path);
+    // The document's file; none for a document never saved.
+    void SetFolderItem(const FolderItemPtr &file);
     QString GetFilename() const;
 
     QString GetAllTextsFromXML() const;
@@ -86,13 +87,6 @@ public:
     QToolButton *KelvoSiGML = nullptr;
     QToolButton *info = nullptr;
 
-    // Builds the window for a new document (the caller shows nothing more).
-    static TextWindow *NewDocumentWindow(const QString &databaseReference);
-    // Opens the document at path in a new window. A file that cannot be read,
-    // does not parse or has no `signedtext` root shows a message and leaves
-    // no window: the result is then null.
-    static TextWindow *OpenDocumentWindow(const QString &path);
-
 protected:
     // Dropped bytes of unknown encoding as text: UTF-8 when valid, else Mac Roman.
     QString EnsureUTF8(const QByteArray &text) const;
@@ -104,7 +98,7 @@ protected:
 
     int clickedColumn = 0;
     bool needsSave = false;
-    QString myFolderItem;
+    FolderItemPtr myFolderItem;
     QString PrimaryKeyName;
 
 private:
@@ -117,5 +111,4 @@ private:
 
     QWidget *m_content = nullptr;
     UtteranceListModel *m_model = nullptr;
-    QString m_title;
 };

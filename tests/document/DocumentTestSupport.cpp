@@ -3,6 +3,8 @@
 #include "app/EditorApplication.h"
 #include "app/SaveChanges.h"
 #include "document/InfoWindow.h"
+#include "document/TextWindow.h"
+#include "platform/FolderItem.h"
 #include "platform/RecordingPrompter.h"
 #include "platform/WindowRegistry.h"
 
@@ -26,9 +28,32 @@ QByteArray sampleDocument()
            "</signedtext>\r";
 }
 
-void setDatabaseReference(const QString &reference)
+namespace {
+TextWindow *newTextWindow(const std::function<void()> &event)
 {
-    App().databasereference = reference;
+    const QList<QWidget *> before = WindowRegistry::instance().windows();
+    event();
+    for (QWidget *window : WindowRegistry::instance().windows()) {
+        if (auto *textWindow = qobject_cast<TextWindow *>(window); textWindow && !before.contains(window))
+            return textWindow;
+    }
+    return nullptr;
+}
+} // namespace
+
+TextWindow *newDocument()
+{
+    return newTextWindow([] { App().NewDocument(); });
+}
+
+TextWindow *openDocument(const QString &path)
+{
+    return newTextWindow([&path] { App().OpenDocument(std::make_shared<FolderItem>(path)); });
+}
+
+QString databaseReference()
+{
+    return App().databasereference();
 }
 
 void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question)

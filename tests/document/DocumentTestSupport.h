@@ -13,8 +13,12 @@ namespace DocumentTestSupport {
 // A document as the program writes it: two utterances (the second without
 // signs), whitespace and a comment between them.
 QByteArray sampleDocument();
+// The application's new-document and open-document events; the window they
+// made, or null when none was made.
+TextWindow *newDocument();
+TextWindow *openDocument(const QString &path);
 // The database reference new documents and Save As take.
-void setDatabaseReference(const QString &reference);
+QString databaseReference();
 // Answers the next close question by pressing a button ("DoSave",
 // "DontSave", "CancelClose") or, with an empty name, by dismissing it.
 // The question's text is stored in *question when given.

@@ -25,7 +25,7 @@ protected:
     TextWindow *windowWithRoot(const QByteArray &rootTag)
     {
         const QString path = folder.write(QStringLiteral("doc.orvik"), rootTag + "</signedtext>");
-        return TextWindow::OpenDocumentWindow(path);
+        return openDocument(path);
     }
 
     static QStringList attributes(TextWindow *window)

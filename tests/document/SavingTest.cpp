@@ -25,12 +25,11 @@ const QString SaveAsFailed = QStringLiteral("Problem with saving: NilObjectExcep
 class SavingTest : public testing::Test
 {
 protected:
-    void SetUp() override { setDatabaseReference(QStringLiteral("SignData.rsd")); }
     void TearDown() override { closeAllWindows(); }
 
     TextWindow *openFile(const QString &name, const QByteArray &bytes)
     {
-        return TextWindow::OpenDocumentWindow(folder.write(name, bytes));
+        return openDocument(folder.write(name, bytes));
     }
 
     static QString rootText(const QByteArray &bytes)
@@ -58,7 +57,7 @@ protected:
 
 TEST_F(SavingTest, NewDocumentSavedAtOnce)
 {
-    TextWindow *window = TextWindow::NewDocumentWindow(QStringLiteral("SignData.rsd"));
+    TextWindow *window = newDocument();
     const QString path = folder.filePath(QStringLiteral("first.orvik"));
     prompter.queueFileName(path);
     window->_FileSave_Action();
@@ -66,9 +65,9 @@ TEST_F(SavingTest, NewDocumentSavedAtOnce)
     EXPECT_TRUE(prompter.messages().isEmpty());
     const QByteArray expected = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
                                                "<!DOCTYPE signedtext SYSTEM \"%1\">\r"
-                                               "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" "
+                                               "<signedtext database=\"%2\" language=\"sgn-gb\" "
                                                "spokenlanguage=\"en\" title=\"first\"/>\r")
-                                    .arg(SignedText::doctypeSystemId())
+                                    .arg(SignedText::doctypeSystemId(), databaseReference())
                                     .toUtf8();
     EXPECT_EQ(folder.read(QStringLiteral("first.orvik")), expected);
     EXPECT_EQ(window->Title(), QStringLiteral("first.orvik"));
@@ -111,7 +110,7 @@ TEST_F(SavingTest, SaveAsNamingAndAttributes)
     bytes.replace("database=\"SignData.rsd\"", "database=\"old.rsd\"");
     TextWindow *window = openFile(QStringLiteral("story.xml"), bytes);
     ASSERT_TRUE(window);
-    setDatabaseReference(QStringLiteral("db.example.org"));
+    const QString database = QStringLiteral("database=") + databaseReference();
 
     const QString target = folder.filePath(QStringLiteral("renamed.orvik"));
     prompter.queueFileName(target);
@@ -119,7 +118,7 @@ TEST_F(SavingTest, SaveAsNamingAndAttributes)
     EXPECT_EQ(prompter.lastProposedPath(), QDir(folder.path()).filePath(QStringLiteral("story.orvik")));
     EXPECT_TRUE(prompter.messages().isEmpty());
     EXPECT_EQ(rootAttributes(window),
-        QStringList({"database=db.example.org", "language=sgn-gb", "spokenlanguage=en", "title=renamed"}));
+        QStringList({database, "language=sgn-gb", "spokenlanguage=en", "title=renamed"}));
     EXPECT_EQ(window->Title(), QStringLiteral("renamed.orvik"));
     EXPECT_EQ(window->GetFilename(), QStringLiteral("renamed.orvik"));
     EXPECT_FALSE(window->GetNeedsSave());
@@ -128,12 +127,12 @@ TEST_F(SavingTest, SaveAsNamingAndAttributes)
     EXPECT_EQ(folder.read(QStringLiteral("story.xml")), bytes);
 
     // A second Save As keeps the title and writes the current database again.
-    setDatabaseReference(QStringLiteral("other.rsd"));
+    SignedText::Root(*window->container)->SetAttribute(QStringLiteral("database"), QStringLiteral("edited"));
     prompter.queueFileName(folder.filePath(QStringLiteral("third.XML")));
     EXPECT_TRUE(window->SaveContentsAs());
     EXPECT_EQ(prompter.lastProposedPath(), QDir(folder.path()).filePath(QStringLiteral("renamed.orvik")));
     EXPECT_EQ(rootAttributes(window),
-        QStringList({"database=other.rsd", "language=sgn-gb", "spokenlanguage=en", "title=renamed"}));
+        QStringList({database, "language=sgn-gb", "spokenlanguage=en", "title=renamed"}));
     EXPECT_EQ(window->Title(), QStringLiteral("third.XML"));
 
     // Cancelling changes nothing and says nothing.
@@ -145,7 +144,7 @@ TEST_F(SavingTest, SaveAsNamingAndAttributes)
 
 TEST_F(SavingTest, ProposedNameFromAHostileTitleStaysInTheFolder)
 {
-    TextWindow *window = TextWindow::NewDocumentWindow(QString());
+    TextWindow *window = newDocument();
     window->SetTitle(QStringLiteral("../../.secret/name.xml"));
     EXPECT_FALSE(window->SaveContentsAs());
     EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("secretname.orvik"));
@@ -168,7 +167,7 @@ TEST_F(SavingTest, SaveFailures)
 {
     // A window without a file that is not titled "New Document".
     {
-        TextWindow *window = TextWindow::NewDocumentWindow(QString());
+        TextWindow *window = newDocument();
         window->SetTitle(QStringLiteral("lost.orvik"));
         window->SetNeedsSave(true);
         window->_FileSave_Action();

@@ -32,13 +32,12 @@ namespace {
 class TextWindowTest : public testing::Test
 {
 protected:
-    void SetUp() override { setDatabaseReference(QStringLiteral("SignData.rsd")); }
     void TearDown() override { closeAllWindows(); }
 
     TextWindow *openSample(const QByteArray &bytes = sampleDocument())
     {
         const QString path = folder.write(QStringLiteral("story.orvik"), bytes);
-        TextWindow *window = TextWindow::OpenDocumentWindow(path);
+        TextWindow *window = openDocument(path);
         EXPECT_NE(window, nullptr);
         return window;
     }
@@ -59,7 +58,7 @@ protected:
 
 TEST_F(TextWindowTest, NewDocumentWindow)
 {
-    TextWindow *window = TextWindow::NewDocumentWindow(QStringLiteral("SignData.rsd"));
+    TextWindow *window = newDocument();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Title(), QStringLiteral("New Document"));
@@ -67,7 +66,7 @@ TEST_F(TextWindowTest, NewDocumentWindow)
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(window->GetFilename(), QString());
     EXPECT_EQ(window->utterancesModel()->rowCount(), 0);
-    EXPECT_EQ(window->container->GetXMLString(), SignedText::NewDocument(QStringLiteral("SignData.rsd"))->GetXMLString());
+    EXPECT_EQ(window->container->GetXMLString(), SignedText::NewDocument(databaseReference())->GetXMLString());
     EXPECT_EQ(window->GetAllTextsFromXML(), QString());
 
     // The list: two columns, no sorting, 50-pixel rows.
@@ -142,20 +141,20 @@ TEST_F(TextWindowTest, DocumentsThatCannotBeOpenedLeaveNoWindow)
     for (const auto &c : cases) {
         prompter.clear();
         const QString path = folder.write(QString::fromUtf8(c.name), c.bytes);
-        EXPECT_EQ(TextWindow::OpenDocumentWindow(path), nullptr) << c.name;
+        EXPECT_EQ(openDocument(path), nullptr) << c.name;
         ASSERT_FALSE(prompter.messages().isEmpty()) << c.name;
         EXPECT_EQ(prompter.messages().last(), QString::fromUtf8(c.message));
         EXPECT_EQ(textWindowCount(), 0) << c.name;
     }
     prompter.clear();
-    EXPECT_EQ(TextWindow::OpenDocumentWindow(folder.filePath(QStringLiteral("missing.orvik"))), nullptr);
+    EXPECT_EQ(openDocument(folder.filePath(QStringLiteral("missing.orvik"))), nullptr);
     EXPECT_EQ(prompter.messages(), QStringList({"The document \"missing.orvik\" could not be read."}));
     EXPECT_EQ(textWindowCount(), 0);
 }
 
 TEST_F(TextWindowTest, UnsavedMarkFollowsTheFlagAndTheTitleStaysLiteral)
 {
-    TextWindow *window = TextWindow::NewDocumentWindow(QString());
+    TextWindow *window = newDocument();
     window->SetTitle(QStringLiteral("odd [*] name.orvik"));
     EXPECT_EQ(window->Title(), QStringLiteral("odd [*] name.orvik"));
     window->SetNeedsSave(true);
@@ -227,7 +226,7 @@ TEST_F(TextWindowTest, CloseQuestionAnswers)
 
 TEST_F(TextWindowTest, SaveAnswerForANewDocumentWhoseSaveDialogIsCancelledKeepsItOpen)
 {
-    QPointer<TextWindow> window = TextWindow::NewDocumentWindow(QString());
+    QPointer<TextWindow> window = newDocument();
     window->CreateNewXMLUtterance(1, QStringLiteral("Hello"));
     queueSaveChangesAnswer(prompter, QStringLiteral("DoSave"));
     EXPECT_FALSE(window->close());
