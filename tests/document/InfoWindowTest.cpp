@@ -10,6 +10,7 @@
 #include "xml/MyXMLElement.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 

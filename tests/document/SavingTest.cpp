@@ -2,6 +2,7 @@
 
 #include "document/SignedText.h"
 #include "document/TextWindow.h"
+#include "platform/FolderItem.h"
 #include "platform/RecordingPrompter.h"
 #include "support/TestFolder.h"
 #include "xml/MyXMLAttribute.h"
@@ -180,7 +181,7 @@ TEST_F(SavingTest, SaveFailures)
         prompter.clear();
         TextWindow *window = openFile(QStringLiteral("gone.orvik"), sampleDocument());
         ASSERT_TRUE(window);
-        window->SetFolderItem(folder.filePath(QStringLiteral("gone.orvik/inside/gone.orvik")));
+        window->SetFolderItem(std::make_shared<FolderItem>(folder.filePath(QStringLiteral("gone.orvik/inside/gone.orvik"))));
         window->SetNeedsSave(true);
         window->_FileSave_Action();
         EXPECT_EQ(prompter.messages(), QStringList({SaveFailed}));
@@ -218,7 +219,7 @@ TEST_F(SavingTest, FailedSaveFromTheCloseQuestionKeepsTheWindowOpen)
 {
     QPointer<TextWindow> window = openFile(QStringLiteral("story.orvik"), sampleDocument());
     ASSERT_TRUE(window);
-    window->SetFolderItem(folder.filePath(QStringLiteral("story.orvik/no/story.orvik")));
+    window->SetFolderItem(std::make_shared<FolderItem>(folder.filePath(QStringLiteral("story.orvik/no/story.orvik"))));
     window->SetNeedsSave(true);
     queueSaveChangesAnswer(prompter, QStringLiteral("DoSave"));
     EXPECT_FALSE(window->close());

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -148,7 +149,7 @@ TEST_F(TextWindowTest, DocumentsThatCannotBeOpenedLeaveNoWindow)
     }
     prompter.clear();
     EXPECT_EQ(openDocument(folder.filePath(QStringLiteral("missing.orvik"))), nullptr);
-    EXPECT_EQ(prompter.messages(), QStringList({"The document \"missing.orvik\" could not be read."}));
+    EXPECT_EQ(prompter.messages(), QStringList({"The file \"missing.orvik\" could not be read."}));
     EXPECT_EQ(textWindowCount(), 0);
 }
 
@@ -261,7 +262,8 @@ TEST_F(TextWindowTest, SentenceEditedInPlaceThroughRealEvents)
     // The glosses column cannot be edited.
     const QRect glosses = list->visualRect(list->model()->index(0, 1));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, glosses.center());
-    EXPECT_EQ(list->state(), QAbstractItemView::NoState);
+    EXPECT_TRUE(list->findChildren<QLineEdit *>().isEmpty());
+    EXPECT_EQ(window->utterancesModel()->cellText(0, 1), QStringLiteral("HOUSE BIG "));
 }
 
 TEST_F(TextWindowTest, PropertiesDialogThroughRealClicks)
