@@ -6,6 +6,7 @@
 #include "document/TextWindow.h"
 #include "platform/FolderItem.h"
 #include "platform/RecordingPrompter.h"
+#include "xml/MyXMLContainer.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -14,18 +15,25 @@
 
 namespace DocumentTestSupport {
 
-QByteArray sampleDocument()
+QByteArray sampleDocument(bool withComment)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
-           "<!DOCTYPE signedtext SYSTEM \"https://orvik-editor.org/Orvik/SignedText.dtd\">\r"
-           "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\" title=\"story\">"
-           "<utterance spoken=\"The house is big &amp; old\">"
-           "<sign gloss=\"HOUSE\" signid=\"12\" holdover=\"false\" stop=\"false\"><mouth>haus</mouth>"
-           "<hamnosys>hamflathand,hamextfingeru</hamnosys></sign>"
-           "<SIGN gloss=\"BIG\"/></utterance>\r"
-           "\t<!-- second -->\r"
-           "<utterance spoken=\"Bye\"/>\r"
-           "</signedtext>\r";
+    // Read once and written by the program, so that it is in the program's own layout.
+    const auto write = [](bool comment) {
+        const QString source
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>"
+                             "<!DOCTYPE signedtext SYSTEM \"https://orvik-editor.org/Orvik/SignedText.dtd\">"
+                             "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\" "
+                             "title=\"story\"><utterance spoken=\"The house is big &amp; old\">"
+                             "<sign gloss=\"HOUSE\" signid=\"12\" holdover=\"false\" stop=\"false\"><mouth>haus</mouth>"
+                             "<hamnosys>hamflathand,hamextfingeru</hamnosys></sign>"
+                             "<SIGN gloss=\"BIG\"/></utterance>%1<utterance spoken=\"Bye\"/>"
+                             "</signedtext>")
+                  .arg(comment ? QStringLiteral("<!-- second -->") : QString());
+        return MyXMLContainer(source, false).GetXMLString().toUtf8();
+    };
+    static const QByteArray commented = write(true);
+    static const QByteArray plain = write(false);
+    return withComment ? commented : plain;
 }
 
 namespace {

@@ -4,6 +4,13 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class InfoWindow;
 class RecordingPrompter;
@@ -11,8 +18,8 @@ class TextWindow;
 
 namespace DocumentTestSupport {
 // A document as the program writes it: two utterances (the second without
-// signs), whitespace and a comment between them.
-QByteArray sampleDocument();
+// signs), with or without a comment between them.
+QByteArray sampleDocument(bool withComment = true);
 // The application's new-document and open-document events; the window they
 // made, or null when none was made.
 TextWindow *newDocument();

@@ -55,11 +55,14 @@ TEST_F(InfoWindowTest, DialogLayout)
     EXPECT_EQ(dialog.EditName->geometry(), QRect(105, 20, 260, 22));
     EXPECT_EQ(dialog.EditTemplate->geometry(), QRect(105, 220, 260, 22));
     // Focus order: address, template, name, database, sign language, text language.
-    EXPECT_EQ(dialog.EditAddress->nextInFocusChain(), dialog.EditTemplate);
-    EXPECT_EQ(dialog.EditTemplate->nextInFocusChain(), dialog.EditName);
-    EXPECT_EQ(dialog.EditName->nextInFocusChain(), dialog.EditDB);
-    EXPECT_EQ(dialog.EditDB->nextInFocusChain(), dialog.EditSL);
-    EXPECT_EQ(dialog.EditSL->nextInFocusChain(), dialog.EditLang);
+    QList<QWidget *> fields;
+    for (QWidget *widget = dialog.EditAddress; fields.size() < 6; widget = widget->nextInFocusChain()) {
+        if (qobject_cast<QLineEdit *>(widget))
+            fields.append(widget);
+    }
+    EXPECT_EQ(fields,
+        QList<QWidget *>({dialog.EditAddress, dialog.EditTemplate, dialog.EditName, dialog.EditDB, dialog.EditSL,
+            dialog.EditLang}));
 }
 
 TEST_F(InfoWindowTest, CompareAndWriteRules)

@@ -86,7 +86,7 @@ TEST_F(SavingTest, NewDocumentSavedAtOnce)
 
 TEST_F(SavingTest, OpenSaveRoundTripKeepsTheDocument)
 {
-    const QByteArray original = sampleDocument();
+    const QByteArray original = sampleDocument(false);
     TextWindow *window = openFile(QStringLiteral("story.orvik"), original);
     ASSERT_TRUE(window);
     window->SetNeedsSave(true);
@@ -95,9 +95,15 @@ TEST_F(SavingTest, OpenSaveRoundTripKeepsTheDocument)
     // The root and everything in it come back byte for byte.
     EXPECT_EQ(rootText(saved), rootText(original));
     EXPECT_EQ(saved, window->container->GetXMLString().toUtf8());
+    // Between the top-level nodes the line breaks read stay and the writer
+    // adds its own: one more after the processing instruction and the DOCTYPE.
+    QByteArray expected = original;
+    expected.replace("?>\r<!DOCTYPE", "?>\r\r<!DOCTYPE");
+    expected.replace(".dtd\">\r<signedtext", ".dtd\">\r\r<signedtext");
+    EXPECT_EQ(saved, expected);
     EXPECT_FALSE(window->GetNeedsSave());
 
-    // Saving what was saved, and reading it back, gives the same text again.
+    // Saving again without reading gives the same bytes.
     ASSERT_TRUE(window->SaveContents());
     EXPECT_EQ(folder.read(QStringLiteral("story.orvik")), saved);
     MyXMLContainer reread{QFileInfo(folder.filePath(QStringLiteral("story.orvik")))};

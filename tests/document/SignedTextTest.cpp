@@ -1,5 +1,7 @@
 #include "document/SignedText.h"
 
+#include "DocumentTestSupport.h"
+
 #include "support/TestFolder.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
