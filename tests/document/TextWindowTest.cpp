@@ -1,5 +1,6 @@
 #include "DocumentTestSupport.h"
 
+#include "app/EditorApplication.h"
 #include "app/Menu.h"
 #include "document/InfoWindow.h"
 #include "document/SignedText.h"
@@ -287,4 +288,24 @@ TEST_F(TextWindowTest, PropertiesDialogThroughRealClicks)
     EXPECT_EQ(root->GetAttribute(QStringLiteral("TextURL"))->GetValue(), QStringLiteral("https://example.org/story"));
     EXPECT_TRUE(window->GetNeedsSave());
     EXPECT_EQ(window->Title(), QStringLiteral("story.orvik"));
+}
+
+TEST_F(TextWindowTest, DocumentsOpenFromTheCommandLineAndFromOpen)
+{
+    TestFolder program(TestFolder::Contents::ProgramData);
+    const QString first = program.write(QStringLiteral("first.orvik"), sampleDocument());
+    const QString second = program.write(QStringLiteral("second.xml"), sampleDocument(false));
+
+    App().runStartup({first});
+    ASSERT_EQ(textWindowCount(), 1);
+    auto *opened = WindowRegistry::instance().first<TextWindow>();
+    EXPECT_EQ(opened->Title(), QStringLiteral("first.orvik"));
+    EXPECT_EQ(opened->utterancesModel()->rowCount(), 2);
+    EXPECT_FALSE(opened->GetNeedsSave());
+
+    prompter.queueFileName(second);
+    App()._FileOpen_Action();
+    ASSERT_EQ(textWindowCount(), 2);
+    EXPECT_EQ(WindowRegistry::instance().first<TextWindow>()->Title(), QStringLiteral("second.xml"));
+    EXPECT_EQ(WindowRegistry::instance().first<TextWindow>()->GetFilename(), QStringLiteral("second.xml"));
 }
