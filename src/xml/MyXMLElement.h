@@ -1,12 +1,11 @@
 #pragma once
 
+#include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLObject.h"
+#include "xml/MyXMLTextSection.h"
 
 #include <memory>
 #include <vector>
-
-class MyXMLAttribute;
-class MyXMLTextSection;
 
 // An element: its name, its attributes and its content (child elements, text
 // sections, comments, CDATA sections, processing instructions,
