@@ -11,6 +11,13 @@ MyXMLAttribute::MyXMLAttribute(const QString &name, const QVariant &value)
     SetData(value);
 }
 
+MyXMLAttribute::MyXMLAttribute(Decoded, const QString &name, const QString &decodedValue)
+    : MyXMLObject(Kind::Attribute)
+    , name(name)
+    , data(decodedValue)
+{
+}
+
 QString MyXMLAttribute::GetXMLString() const
 {
     QString out;

@@ -25,4 +25,15 @@ public:
 protected:
     QString name;
     QString data;
+
+private:
+    friend class MyXMLElement;
+    struct Decoded
+    {
+    };
+
+public:
+    // For the start-tag parser, which hands over values it has already
+    // decoded; only it can name the tag.
+    MyXMLAttribute(Decoded, const QString &name, const QString &decodedValue);
 };

@@ -12,6 +12,7 @@
 #include "xml/MyXMLParsingException.h"
 #include "xml/MyXMLTextSection.h"
 #include "xml/NestingLimit.h"
+#include "xml/StringPool.h"
 #include "xml/XMLToolkitGlobals.h"
 
 #include <QFile>
@@ -84,14 +85,25 @@ void MyXMLContainer::parse(const QString &text, bool relaxed)
     syntaxRelaxed = relaxed;
     m_endTagSearches.clear();
     m_depth = 0;
-    if (parseElementContent(*this))
-        throw MyXMLParsingException(); // an end tag that closes no open element
+    m_sizeHint = text.size();
+    const auto pools = std::make_unique<ParsePools>();
+    m_pools = pools.get();
+    try {
+        if (parseElementContent(*this))
+            throw MyXMLParsingException(); // an end tag that closes no open element
+    } catch (...) {
+        m_pools = nullptr;
+        throw;
+    }
+    m_pools = nullptr;
+    m_endTagSearches.clear();
     SetComplete();
 }
 
 QString MyXMLContainer::GetXMLString() const
 {
     QString out;
+    out.reserve(m_sizeHint + m_sizeHint / 8);
     qsizetype written = 0; // the top-level nodes written completely
     try {
         for (const auto &node : content) {
@@ -117,6 +129,7 @@ QString MyXMLContainer::GetXMLString() const
                                      + out.left(written));
         return QString();
     }
+    m_sizeHint = out.size();
     return out;
 }
 
@@ -256,10 +269,37 @@ bool MyXMLContainer::endTagTextFollows(const QString &tagText)
     return found >= 0;
 }
 
+std::shared_ptr<MyXMLTextSection> MyXMLContainer::textSection(qsizetype from, qsizetype length)
+{
+    const QStringView raw = QStringView(text).mid(from, length);
+    const auto convert = [](QStringView run) { return MyXMLTextSection::storedFromRaw(run.toString()); };
+    return std::make_shared<MyXMLTextSection>(MyXMLTextSection::Stored {},
+                                              m_pools ? m_pools->texts.get(raw, convert) : convert(raw));
+}
+
 bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
 {
-    if (incremental)
+    if (incremental) {
         resumeOpenElement(element);
+        // Pieces go straight into the tree; the element numbering is rebuilt when next asked for.
+        element.contentChanged();
+        return readItems(element, element.content, lastTag);
+    }
+    while (m_levelContent.size() <= static_cast<size_t>(m_depth))
+        m_levelContent.emplace_back();
+    auto &items = m_levelContent[m_depth];
+    items.clear();
+    const bool result = readItems(element, items, lastTag);
+    element.content.insert(element.content.end(), std::make_move_iterator(items.begin()),
+                           std::make_move_iterator(items.end()));
+    element.contentChanged();
+    items.clear();
+    return result;
+}
+
+bool MyXMLContainer::readItems(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items,
+                               QString &lastTag)
+{
     while (true) {
         const qsizetype length = text.size();
         // A whole parse never starts an item at the very last character (the
@@ -271,13 +311,13 @@ bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
         if (rest[0] != u'<') {
             const qsizetype next = text.indexOf(u'<', at + 1);
             if (next < 0) {
-                element.appendContent(std::make_shared<MyXMLTextSection>(text.mid(at)));
+                items.push_back(textSection(at, length - at));
                 position = length + 1;
                 if (incremental)
                     throw MyXMLIncrementEnd();
                 continue;
             }
-            element.appendContent(std::make_shared<MyXMLTextSection>(text.mid(at, next - at)));
+            items.push_back(textSection(at, next - at));
             position = next + 1;
             continue;
         }
@@ -285,19 +325,19 @@ bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
             const qsizetype end = text.indexOf(u"]]>", at + 9);
             if (end < 0)
                 unterminated(lastTag, -1);
-            element.appendContent(std::make_shared<MyXMLCDataSection>(text.mid(at + 9, end - at - 9)));
+            items.push_back(std::make_shared<MyXMLCDataSection>(text.mid(at + 9, end - at - 9)));
             position = end + 4;
         } else if (rest.mid(1, 3) == u"!--") {
             const qsizetype end = text.indexOf(u"-->", at + 4);
             if (end < 0)
                 unterminated(lastTag, -1);
-            element.appendContent(std::make_shared<MyXMLComment>(text.mid(at + 4, end - at - 4)));
+            items.push_back(std::make_shared<MyXMLComment>(text.mid(at + 4, end - at - 4)));
             position = end + 4;
         } else if (rest.mid(1, 1) == u"?") {
             const qsizetype end = text.indexOf(u"?>", at + 2);
             if (end < 0)
                 unterminated(lastTag, -1);
-            element.appendContent(std::make_shared<MyXMLPInstruction>(text.mid(at + 2, end - at - 2)));
+            items.push_back(std::make_shared<MyXMLPInstruction>(text.mid(at + 2, end - at - 2)));
             position = end + 3;
         } else if (rest.mid(1, 1) == u"!") {
             // The first ">" outside square brackets ends the declaration, so
@@ -324,7 +364,7 @@ bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
                     throw MyXMLParsingException();
                 }
             }
-            element.appendContent(std::make_shared<MyXMLDeclaration>(lastTag));
+            items.push_back(std::make_shared<MyXMLDeclaration>(lastTag));
             position = close + 2;
         } else {
             const qsizetype close = text.indexOf(u'>', at + 1);
@@ -345,21 +385,27 @@ bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
                 throw MyXMLParsingException();
             }
             if (lastTag.endsWith(u'/')) {
-                element.appendContent(std::make_shared<MyXMLElement>(lastTag.chopped(1), syntaxRelaxed, true));
+                items.push_back(
+                    std::make_shared<MyXMLElement>(QStringView(lastTag).chopped(1), syntaxRelaxed, true, m_pools));
                 continue;
             }
-            const auto child = std::make_shared<MyXMLElement>(lastTag, syntaxRelaxed, false);
+            const auto child = std::make_shared<MyXMLElement>(QStringView(lastTag), syntaxRelaxed, false, m_pools);
             const bool endTagFound = syntaxRelaxed || endTagTextFollows(lastTag);
             if (!endTagFound && !incremental)
                 throw MyXMLParsingException();
             if (incremental)
-                element.appendContent(child);
+                items.push_back(child);
             const bool endedByOtherEndTag = parseChild(*child);
             child->SetComplete();
             if (!incremental)
-                element.appendContent(child);
-            if (endedByOtherEndTag)
-                element.takeContentOf(*child);
+                items.push_back(child);
+            if (endedByOtherEndTag) {
+                // Content of an element without end tag moves up behind it.
+                for (auto &node : child->content)
+                    items.push_back(std::move(node));
+                child->content.clear();
+                child->contentChanged();
+            }
             if (!endTagFound)
                 throw MyXMLIncrementEnd();
         }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <deque>
+
 // A document: an element without name whose content is the document's
 // top-level nodes (processing instructions, declarations, comments, the
 // whitespace between them and the root element). Its parser keeps every
@@ -55,9 +57,11 @@ protected:
 private:
     void parse(const QString &text, bool relaxed);
     bool readContent(MyXMLElement &element, QString &lastTag);
+    bool readItems(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag);
     bool parseChild(MyXMLElement &child);
     void resumeOpenElement(MyXMLElement &element);
     bool endTagTextFollows(const QString &tagText);
+    std::shared_ptr<MyXMLTextSection> textSection(qsizetype from, qsizetype length);
     [[noreturn]] void unterminated(QString &lastTag, qsizetype from);
 
     struct Search
@@ -69,6 +73,13 @@ private:
     // the current place and found nothing before it needs no repeating.
     QHash<QString, Search> m_endTagSearches;
     int m_depth = 0;
+    // In a whole parse each level collects its content here and hands it to
+    // its element in one piece when the level ends.
+    std::deque<std::vector<std::shared_ptr<MyXMLObject>>> m_levelContent;
+    // Shared texts of the parse of a whole text (none for pieces).
+    ParsePools *m_pools = nullptr;
+    // The size of the last text read or written, to reserve room for the next write.
+    mutable qsizetype m_sizeHint = 0;
 };
 
 using MyXMLContainerRef = std::shared_ptr<MyXMLContainer>;

@@ -12,6 +12,7 @@
 #include "xml/MyXMLParsingException.h"
 #include "xml/MyXMLTextSection.h"
 #include "xml/NestingLimit.h"
+#include "xml/StringPool.h"
 #include "xml/XMLToolkitGlobals.h"
 
 #include <limits>
@@ -104,7 +105,14 @@ MyXMLElement::MyXMLElement(const QString &tagText, bool relaxed, bool complete)
     : MyXMLObject(Kind::Element)
     , complete(complete)
 {
-    parseStartTag(tagText, relaxed);
+    parseStartTag(tagText, relaxed, nullptr);
+}
+
+MyXMLElement::MyXMLElement(QStringView tagText, bool relaxed, bool complete, ParsePools *pools)
+    : MyXMLObject(Kind::Element)
+    , complete(complete)
+{
+    parseStartTag(tagText, relaxed, pools);
 }
 
 MyXMLElement::MyXMLElement(const MyXMLElement &other)
@@ -187,15 +195,23 @@ void MyXMLElement::copyFrom(const MyXMLElement &other, int depth)
 
 // The inside of a start tag: the name up to the first whitespace, then
 // name="value" pairs separated by whitespace.
-void MyXMLElement::parseStartTag(const QString &tagText, bool relaxed)
+void MyXMLElement::parseStartTag(QStringView tagText, bool relaxed, ParsePools *pools)
 {
+    const auto pooledName = [pools](QStringView text) {
+        return pools ? pools->names.get(text, [](QStringView raw) { return raw.toString(); }) : text.toString();
+    };
+    const auto decodedValue = [pools](QStringView text) {
+        const auto decode = [](QStringView raw) { return DecodeXMLText(raw.toString()); };
+        return pools ? pools->values.get(text, decode) : decode(text);
+    };
     const QStringView s = trimWhiteSpace(tagText);
     const qsizetype space = firstWhiteSpace(s, 0);
     if (space < 0) {
-        SetName(s.toString());
+        name = pooledName(s);
         return;
     }
-    SetName(s.left(space).toString());
+    name = pooledName(s.left(space));
+    att.reserve(s.count(u'='));
     qsizetype p = firstNonWhiteSpace(s, space + 1);
     while (p >= 0) {
         const qsizetype eq = s.indexOf(u'=', p);
@@ -219,8 +235,8 @@ void MyXMLElement::parseStartTag(const QString &tagText, bool relaxed)
             valueEnd = end < 0 ? s.size() : end;
             resume = end;
         }
-        att.push_back(std::make_shared<MyXMLAttribute>(s.mid(p, eq - p).toString(),
-                                                       s.mid(valueStart, valueEnd - valueStart).toString()));
+        att.push_back(std::make_shared<MyXMLAttribute>(MyXMLAttribute::Decoded {}, pooledName(s.mid(p, eq - p)),
+                                                       decodedValue(s.mid(valueStart, valueEnd - valueStart))));
         // An attribute glued to the closing quote is skipped: reading goes on
         // after the next whitespace.
         const qsizetype next = resume < 0 ? -1 : firstWhiteSpace(s, resume);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLObject.h"
+#include "xml/MyXMLTextSection.h"
 
 #include <memory>
 #include <vector>
 
-class MyXMLAttribute;
-class MyXMLTextSection;
+struct ParsePools;
 
 // An element: its name, its attributes and its content (child elements, text
 // sections, comments, CDATA sections, processing instructions,
@@ -22,6 +23,8 @@ public:
     // relaxed also accepts unquoted attribute values. Malformed text raises
     // MyXMLParsingException.
     explicit MyXMLElement(const QString &tagText, bool relaxed = false, bool complete = true);
+    // For the parser: the same, sharing repeated names and values through pools.
+    MyXMLElement(QStringView tagText, bool relaxed, bool complete, ParsePools *pools);
     // A deep copy: no node is shared with other.
     MyXMLElement(const MyXMLElement &other);
     MyXMLElement &operator=(const MyXMLElement &) = delete;
@@ -98,7 +101,7 @@ private:
     // The parser fills elements of every level.
     friend class MyXMLContainer;
 
-    void parseStartTag(const QString &tagText, bool relaxed);
+    void parseStartTag(QStringView tagText, bool relaxed, ParsePools *pools);
     void copyFrom(const MyXMLElement &other, int depth);
     const std::vector<int> &elementIndex() const;
     int contentNumberOfElement(int i) const;
@@ -106,7 +109,7 @@ private:
     // Content position of every child element, so that GetElement(i) and
     // ElementCount() need no walk; rebuilt after a change in the middle.
     mutable std::vector<int> m_elementIndex;
-    mutable bool m_elementIndexValid = true;
+    mutable bool m_elementIndexValid = false;
 };
 
 using MyXMLElementRef = std::shared_ptr<MyXMLElement>;

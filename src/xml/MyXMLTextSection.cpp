@@ -18,12 +18,24 @@ QString storedForm(const QString &text)
 MyXMLTextSection::MyXMLTextSection(const QString &rawText)
     : MyXMLObject(Kind::TextSection)
 {
+    data = storedFromRaw(rawText);
+}
+
+MyXMLTextSection::MyXMLTextSection(Stored, const QString &storedText)
+    : MyXMLObject(Kind::TextSection)
+    , data(storedText)
+{
+}
+
+// Decoded, line ends as line feeds, then stored as SetData stores.
+QString MyXMLTextSection::storedFromRaw(const QString &rawText)
+{
     QString text = DecodeXMLText(rawText);
     if (text.contains(u'\r')) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
     }
-    SetData(text);
+    return storedForm(text);
 }
 
 QString MyXMLTextSection::GetXMLString() const

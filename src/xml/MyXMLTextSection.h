@@ -24,4 +24,16 @@ public:
 
 protected:
     QString data;
+
+private:
+    friend class MyXMLContainer;
+    struct Stored
+    {
+    };
+    static QString storedFromRaw(const QString &rawText);
+
+public:
+    // For the parser, which hands over texts it has already converted; only
+    // it can name the tag.
+    MyXMLTextSection(Stored, const QString &storedText);
 };

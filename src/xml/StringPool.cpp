@@ -1,0 +1,6 @@
+#include "xml/StringPool.h"
+
+StringPool::StringPool()
+    : m_entries(4096)
+{
+}

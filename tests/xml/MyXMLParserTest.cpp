@@ -1,0 +1,223 @@
+#include "XmlTestHelpers.h"
+
+#include "platform/MacRoman.h"
+#include "platform/NilObjectException.h"
+#include "platform/RecordingPrompter.h"
+#include "platform/StackOverflowException.h"
+#include "xml/MyXMLAttribute.h"
+#include "xml/MyXMLParsingException.h"
+#include "xml/MyXMLTextSection.h"
+#include "xml/NestingLimit.h"
+
+#include "support/TestFolder.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Parsed
+{
+    bool failed = false;
+    QString tree;      // dump of the container when the parse succeeded
+    QStringList boxes; // the message boxes shown
+};
+
+Parsed parse(const QString &text, bool relaxed)
+{
+    RecordingPrompter prompter;
+    Parsed result;
+    try {
+        const MyXMLContainer container(text, relaxed);
+        EXPECT_TRUE(container.IsComplete());
+        result.tree = dump(container);
+    } catch (const MyXMLParsingException &) {
+        result.failed = true;
+    }
+    result.boxes = prompter.messages();
+    return result;
+}
+
+QString box(int position, const QString &tag)
+{
+    return QStringLiteral("MyXMLParsingException. position:") + QString::number(position) + QStringLiteral("tag:") + tag;
+}
+} // namespace
+
+TEST(MyXMLParser, SimpleElementLeavesTheParserAtRest)
+{
+    RecordingPrompter prompter;
+    const InspectableContainer container(QStringLiteral("<a>x</a>"), false);
+    EXPECT_EQ(dump(container), QStringLiteral("(a(\"x\"))"));
+    EXPECT_TRUE(container.IsComplete());
+    EXPECT_TRUE(container.GetElement(1)->IsComplete());
+    EXPECT_EQ(container.pendingText(), QString());
+    EXPECT_EQ(container.currentPosition(), 1);
+    EXPECT_EQ(container.GetName(), QString());
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST(MyXMLParser, Structures)
+{
+    struct Case
+    {
+        const char *text;
+        bool relaxed;
+        const char *tree;
+    };
+    const Case cases[] = {
+        // As the program writes a document: the line break after the root is not read.
+        {"<?xml version=\"1.0\"?>\r<!DOCTYPE s SYSTEM \"x\">\r<s/>\r",
+         false,
+         "(Processing Instruction:xml version=\"1.0\",\"\n\",DOCTYPE:s SYSTEM \"x\",\"\n\",s)"},
+        {"<s/>\r\n", false, "(s,\"\n\")"},
+        {"<u>\r\t\t<sign/>\r\t\t<sign/>\r\t</u>", false, "(u(\"\n\t\t\",sign,\"\n\t\t\",sign,\"\n\t\"))"},
+        {"<a>x</A>", false, "(a(\"x\"))"},
+        {"<a>x</A>", true, "(a(\"x\"))"},
+        {"<a k=\"1\">x</a >", false, "(a[k=1](\"x\"))"},
+        {"<a>x</a >", true, "(a(\"x\"))"},
+        {"<p>one<br>two</p>", true, "(p(\"one\",br,\"two\"))"},
+        {"<a><b>text", true, "(a(b(\"text\")))"},
+        {"<ul><li>1<li>2</ul>", true, "(ul(li,\"1\",li,\"2\"))"},
+        {"<a gloss=\"H\" hand='f'/>", false, "(a[gloss=H][hand=f])"},
+        {"<a x=1>y</a>", true, "(a[x=1](\"y\"))"},
+        {"<a x=\"1\"y=\"2\" z=\"3\"/>", false, "(a[x=1][z=3])"},
+        {"<a x =\"1\"/>", false, "(a[x =1])"},
+        {"<a\rx=\"1\">y</a>", true, "(a[x=1](\"y\"))"},
+        {"<!DOCTYPE d [ <!ENTITY e \"<x>\"> ]><d/>", false, "(DOCTYPE:d [ <!ENTITY e \"<x>\"> ],d)"},
+        {"<a><![cdata[<b>]]></a>", false, "(a(CDATA:<b>))"},
+        {"<a><!-- c --><?pi x?></a>", false, "(a(Comment: c ,Processing Instruction:pi x))"},
+        {"<a>&lt;&amp;&auml;\r\n</a>", false, "(a(\"<&\u00E4\n\"))"},
+        {"", false, ""},
+        {"<", false, ""},
+        {"<a/><", false, "(a)"},
+        {"<a/>x", false, "(a)"},
+        {"<a/>xy", false, "(a,\"xy\")"},
+        // The end-tag look-ahead may be satisfied by text that is not the end tag.
+        {"<a><!--</a>-->", false, "(a(Comment:</a>))"},
+        {"<b><b></b>", false, "(b(b))"},
+        {"<>x</>", false, "((\"x\"))"},
+    };
+    for (const Case &c : cases) {
+        const Parsed parsed = parse(QString::fromUtf8(c.text), c.relaxed);
+        EXPECT_FALSE(parsed.failed) << c.text;
+        EXPECT_EQ(parsed.tree, QString::fromUtf8(c.tree)) << c.text;
+        EXPECT_TRUE(parsed.boxes.isEmpty()) << c.text;
+    }
+}
+
+TEST(MyXMLParser, FailuresAndTheirMessageBoxes)
+{
+    struct Case
+    {
+        const char *text;
+        bool relaxed;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {"<a><b></a>", false, {box(7, "b"), box(7, "a")}},
+        {"<a></b></a>", true, {}},
+        {"<a>x</a >", false, {box(4, "a")}},
+        {"<a>x</ a></a>", false, {box(10, "/ a"), box(10, "a")}},
+        {"<a/ >", false, {box(6, "a/ ")}},
+        {"<a>x</ a>", true, {}},
+        {"<a x=1/>", false, {box(9, "a x=1/")}},
+        {"<a x/>", true, {box(7, "a x/")}},
+        {"<a\rx=\"1\">y</a>", false, {box(10, "a\rx=\"1\"")}},
+        {"<a><!-- x</a>", false, {box(4, ""), box(4, "a")}},
+        {"<a><!-- x</a>", true, {box(4, ""), box(4, "a")}},
+        {"<a><b/><![CDATA[x</a>", false, {box(8, "b/"), box(8, "a")}},
+        {"<a><?x</a>", false, {box(4, ""), box(4, "a")}},
+        {"<!DOCTYPE [ x>", false, {box(1, "DOCTYPE [ x")}},
+        {"<a></a><a>x", false, {box(11, "a")}},
+        {"<a><b>x", false, {box(4, "a")}},
+        // An end tag at the top level never ends the parse silently.
+        {"</><root/>", false, {box(4, "/")}},
+        {"</><root/>", true, {}},
+        {"<a/></a>", false, {box(9, "/a")}},
+    };
+    for (const Case &c : cases) {
+        const Parsed parsed = parse(QString::fromUtf8(c.text), c.relaxed);
+        EXPECT_TRUE(parsed.failed) << c.text;
+        EXPECT_EQ(parsed.boxes, c.boxes) << c.text;
+    }
+}
+
+TEST(MyXMLParser, UnterminatedTagShowsTheStartOfWhatFollows)
+{
+    const Parsed parsed = parse(QStringLiteral("<a><b c=\"1\" ") + QString(200, u'x'), true);
+    ASSERT_TRUE(parsed.failed);
+    ASSERT_EQ(parsed.boxes.size(), 2);
+    EXPECT_EQ(parsed.boxes[0], box(4, QStringLiteral("b c=\"1\" ") + QString(72, u'x')));
+}
+
+TEST(MyXMLParser, OneBoxPerOpenLevelInnermostFirst)
+{
+    const QString text = QStringLiteral("<signedtext>\r<utterance spoken=\"x\">\r<sign gloss=\"A\">\r<mouth x=y>"
+                                        "</mouth></sign></utterance></signedtext>");
+    const Parsed parsed = parse(text, false);
+    ASSERT_TRUE(parsed.failed);
+    const int position = static_cast<int>(text.indexOf(QStringLiteral("</mouth>")) + 1);
+    EXPECT_EQ(parsed.boxes, (QStringList {box(position, "mouth x=y"), box(position, "sign gloss=\"A\""),
+                                          box(position, "utterance spoken=\"x\""), box(position, "signedtext")}));
+}
+
+TEST(MyXMLParser, NestingIsBoundedThroughTheStackOverflowPath)
+{
+    const auto nested = [](int levels) {
+        QString text;
+        for (int i = 0; i < levels; ++i)
+            text += QStringLiteral("<d>");
+        text += u'x';
+        for (int i = 0; i < levels; ++i)
+            text += QStringLiteral("</d>");
+        return text;
+    };
+    {
+        RecordingPrompter prompter;
+        const MyXMLContainer deepest(nested(NestingLimit::maxDepth), false);
+        EXPECT_FALSE(deepest.GetXMLString().isEmpty());
+        EXPECT_TRUE(prompter.messages().isEmpty());
+    }
+    RecordingPrompter prompter;
+    EXPECT_THROW(MyXMLContainer(nested(NestingLimit::maxDepth + 1), false), StackOverflowException);
+    const QStringList boxes = prompter.messages();
+    EXPECT_EQ(boxes.size(), NestingLimit::maxDepth + 1);
+    EXPECT_EQ(boxes.count(QStringLiteral("stackOverflowException")), boxes.size());
+}
+
+TEST(MyXMLParser, FilesAreReadAsUtf8OrElseMacRoman)
+{
+    TestFolder folder;
+    const QString text = QStringLiteral("<s spoken=\"Gr\u00FC\u00DFe \u00E4\">\r\t<m>\uE000\u00E9</m>\r</s>\r");
+    const QString utf8 = folder.write(QStringLiteral("doc.orvik"), text.toUtf8());
+    const MyXMLContainer fromUtf8 {QFileInfo(utf8)};
+    EXPECT_EQ(fromUtf8.GetXMLString(), text);
+
+    const QString latin = QStringLiteral("<s spoken=\"Gr\u00FC\u00DFe\"/>");
+    const QString macRoman = folder.write(QStringLiteral("old.xml"), MacRoman::encode(latin));
+    const MyXMLContainer fromMacRoman {QFileInfo(macRoman)};
+    EXPECT_EQ(fromMacRoman.GetElement(1)->GetAttribute(QStringLiteral("spoken"))->GetValue(),
+              QStringLiteral("Gr\u00FC\u00DFe"));
+}
+
+TEST(MyXMLParser, HtmlFilesAreParsedRelaxed)
+{
+    TestFolder folder;
+    const QByteArray html = "<html><body><p>one<br>two</body></html>";
+    for (const char *name : {"page.html", "PAGE.HTML", "page.htm"}) {
+        const MyXMLContainer page {QFileInfo(folder.write(QString::fromUtf8(name), html))};
+        EXPECT_EQ(dump(page), QStringLiteral("(html(body(p,\"one\",br,\"two\")))")) << name;
+    }
+    RecordingPrompter prompter;
+    EXPECT_THROW(MyXMLContainer {QFileInfo(folder.write(QStringLiteral("page.xml"), html))}, MyXMLParsingException);
+    EXPECT_THROW(MyXMLContainer {QFileInfo(folder.write(QStringLiteral("IntonationMarks.xml"), html))},
+                 MyXMLParsingException);
+}
+
+TEST(MyXMLParser, UnreadableFileIsANilObject)
+{
+    TestFolder folder;
+    EXPECT_THROW(MyXMLContainer {QFileInfo(folder.filePath(QStringLiteral("missing.orvik")))}, NilObjectException);
+    EXPECT_THROW(MyXMLContainer {QFileInfo(folder.path())}, NilObjectException);
+}
