@@ -1,21 +1,17 @@
+#include "app/EditorApplication.h"
 #include "platform/WidgetPrompter.h"
-
-#include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvik Editor"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
-
+    EditorApplication application(argc, argv);
     WidgetPrompter prompter;
     Prompter::install(&prompter);
 
-    // The application shell replaces this empty window.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("New Document"));
-    window.resize(640, 400);
-    window.show();
-    return application.exec();
+    // The file paths given at launch are the documents handed over.
+    QStringList documents = EditorApplication::arguments();
+    documents.removeFirst();
+    application.start(documents);
+    const int code = EditorApplication::exec();
+    Prompter::install(nullptr);
+    return code;
 }

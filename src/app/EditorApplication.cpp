@@ -1,0 +1,468 @@
+#include "app/EditorApplication.h"
+
+#include "app/AboutWindow.h"
+#include "app/FileTypes.h"
+#include "app/KeyboardManagement.h"
+#include "app/Menu.h"
+#include "app/Preferences.h"
+#include "app/RecentFilesManager.h"
+#include "app/RecentMenuItem.h"
+#include "platform/Folders.h"
+#include "platform/Guarded.h"
+#include "platform/IllegalCastException.h"
+#include "platform/NilObjectException.h"
+#include "platform/Prompter.h"
+#include "platform/Quit.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QTimer>
+
+#if __has_include("xml/MyXMLContainer.h")
+#include "xml/MyXMLAttribute.h"
+#include "xml/MyXMLContainer.h"
+#include "xml/MyXMLDeclaration.h"
+#include "xml/MyXMLElement.h"
+#include "xml/MyXMLPInstruction.h"
+#include "xml/MyXMLParsingException.h"
+#define ORVIK_HAVE_XML 1
+#endif
+#if __has_include("notation/HamNoSysTokens.h")
+#include "app/HamNoSysKeyboard.h"
+#include "notation/HamNoSysTokens.h"
+#define ORVIK_HAVE_NOTATION 1
+#endif
+#if __has_include("lexicon/LexiconGateway.h") && __has_include("lexicon/LexiconConnector.h")
+#include "lexicon/LexiconConnector.h"
+#include "lexicon/LexiconGateway.h"
+#define ORVIK_HAVE_LEXICON 1
+#endif
+#if __has_include("lexicon/MaintenancePalette.h")
+#include "lexicon/MaintenancePalette.h"
+#define ORVIK_HAVE_MAINTENANCE_PALETTE 1
+#endif
+#if __has_include("lexicon/UpdateDB.h")
+#include "lexicon/UpdateDB.h"
+#define ORVIK_HAVE_UPDATE_DB 1
+#endif
+#if defined(ORVIK_HAVE_XML) && __has_include("document/TextWindow.h")
+#include "document/TextWindow.h"
+#define ORVIK_HAVE_TEXT_WINDOW 1
+#endif
+
+namespace {
+const QString ParseErrorMessage = QStringLiteral("An error occurred while parsing the XML file.");
+// The host of the document type's address is ours; its path is fixed.
+const QString SignedTextDtd = QStringLiteral("https://orvik-editor.org/Orvik/SignedText.dtd");
+} // namespace
+
+EditorApplication &App()
+{
+    auto *application = qobject_cast<EditorApplication *>(QCoreApplication::instance());
+    if (!application)
+        throw IllegalCastException();
+    return *application;
+}
+
+EditorApplication::EditorApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+#ifdef ORVIK_HAVE_LEXICON
+    , m_gateway(std::make_shared<LexiconGateway>())
+#endif
+{
+    setApplicationName(QStringLiteral("Orvik Editor"));
+    setApplicationVersion(shortVersion());
+#ifdef ORVIK_HAVE_LEXICON
+    LexiconGateway::setCurrent(m_gateway.get());
+#endif
+    Guard::setUnhandledExceptionHandler([this](const QString &message) { Event_UnhandledException(message); });
+
+    // The file types, then the menu bar, then the application's menu handlers.
+    FileTypes::Init();
+    Menu &menu = Menu::instance();
+    menu.bindApplicationHandler(QStringLiteral("FileNew"), [this] { return _FileNew_Action(); });
+    menu.bindApplicationHandler(QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
+    menu.bindApplicationHandler(
+        QStringLiteral("MaintenanceDBMaintenance"), [this] { return _MaintenanceDBMaintenance_Action(); });
+    menu.bindApplicationHandler(QStringLiteral("DBsigns"), [this] { return _DBsigns_Action(); });
+    menu.bindApplicationHandler(QStringLiteral("AppleAbout"), [this] { return _AppleAbout_Action(); });
+    menu.bindApplicationHandler(
+        QStringLiteral("FileOpenRecentClearMenu"), [this] { return _FileOpenRecentClearMenu_Action(); });
+    menu.setApplicationEnabler([this] { Event_EnableMenuItems(); });
+    RecentMenuItem::setOpener([this](const FolderItemPtr &file) { OpenDocument(file); });
+}
+
+EditorApplication::~EditorApplication()
+{
+    Guard::setUnhandledExceptionHandler(nullptr);
+    RecentMenuItem::setOpener(nullptr);
+#ifdef ORVIK_HAVE_LEXICON
+    if (LexiconGateway::current() == m_gateway.get())
+        LexiconGateway::setCurrent(nullptr);
+#endif
+    // The menus are widgets: they go while the application still stands.
+    Menu::destroyInstance();
+}
+
+bool EditorApplication::notify(QObject *receiver, QEvent *event)
+{
+    bool result = false;
+    guarded([&] { result = QApplication::notify(receiver, event); });
+    return result;
+}
+
+void EditorApplication::start(const QStringList &documents)
+{
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] { guarded([this] { Event_Close(); }); });
+    QTimer::singleShot(0, this, [this, documents] { runStartup(documents); });
+}
+
+void EditorApplication::runStartup(const QStringList &documents)
+{
+    guarded([this] { Event_Open(); });
+    if (m_startupFailed)
+        return;
+    if (documents.isEmpty()) {
+        guarded([this] { Event_NewDocument(); });
+        return;
+    }
+    for (const QString &path : documents) {
+        const auto file = std::make_shared<FolderItem>(path);
+        guarded([this, &file] { Event_OpenDocument(file); });
+    }
+}
+
+bool EditorApplication::Event_UnhandledException(const QString &message)
+{
+    Prompter::instance().message(Guard::internalErrorText(message));
+    return true;
+}
+
+void EditorApplication::Event_Open()
+{
+    KeyboardManagement::InitKeyboardManagement();
+
+#ifdef ORVIK_HAVE_NOTATION
+    if (!HamNoSysTokens::InitHamNosysTokens()) {
+        m_startupFailed = true;
+        Prompter::instance().message(QStringLiteral("InitHamNoSysTokens failed"));
+        Quit::requestQuit();
+        return;
+    }
+    HamNoSysKeyboard::setTokenResolver([](const QString &token) { return HamNoSysTokens::name2ham(token); });
+#endif
+
+    // The result does not matter: start-up goes on without a lexicon.
+    Connect2DB();
+
+#ifdef ORVIK_HAVE_XML
+    const QString marks = Folders::programFile(QStringLiteral("IntonationMarks.xml"));
+    if (QFileInfo::exists(marks))
+        IntonationMarks = std::make_shared<MyXMLContainer>(QFileInfo(marks));
+#endif
+
+    m_preferencesReached = true;
+    Preferences::Load();
+    RecentFilesManager::Restore();
+}
+
+void EditorApplication::NewDocument()
+{
+    Event_NewDocument();
+}
+
+void EditorApplication::OpenDocument(const FolderItemPtr &file)
+{
+    Event_OpenDocument(file);
+}
+
+void EditorApplication::Event_NewDocument()
+{
+#ifdef ORVIK_HAVE_TEXT_WINDOW
+    auto *window = WindowMenuWindow::create<TextWindow>();
+    auto container = std::make_shared<MyXMLContainer>();
+    window->container = container;
+    container->AddObject(std::make_shared<MyXMLPInstruction>(
+        QStringLiteral("xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"")));
+    container->AddObject(std::make_shared<MyXMLDeclaration>(
+        QStringLiteral("DOCTYPE signedtext SYSTEM \"") + SignedTextDtd + QLatin1Char('"')));
+    container->AddObject(std::make_shared<MyXMLElement>(QStringLiteral("signedtext")));
+    const auto root = container->GetElement(QStringLiteral("signedtext"));
+    root->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("database"), databasereference()));
+    root->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("language"), QStringLiteral("sgn-gb")));
+    root->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("spokenlanguage"), QStringLiteral("en")));
+    window->setWindowTitle(QStringLiteral("New Document"));
+    window->SetNeedsSave(false);
+    window->show();
+#endif
+}
+
+void EditorApplication::Event_OpenDocument(const FolderItemPtr &file)
+{
+    if (!file)
+        throw NilObjectException();
+    // A file that cannot be read gets a message of its own and no window.
+    QFile probe(file->path());
+    if (!QFileInfo(file->path()).isFile() || !probe.open(QIODevice::ReadOnly)) {
+        Prompter::instance().message(QStringLiteral("The file \"%1\" could not be read.").arg(file->name()));
+        return;
+    }
+    probe.close();
+    openDocumentWindow(file);
+}
+
+void EditorApplication::openDocumentWindow(const FolderItemPtr &file)
+{
+#ifdef ORVIK_HAVE_TEXT_WINDOW
+    // Parsed and checked before any window exists, so that a document that
+    // cannot be opened leaves nothing behind.
+    std::shared_ptr<MyXMLContainer> container;
+    try {
+        container = std::make_shared<MyXMLContainer>(QFileInfo(file->path()));
+    } catch (const MyXMLParsingException &) {
+        Prompter::instance().message(ParseErrorMessage);
+        return;
+    }
+    if (!container->GetElement(QStringLiteral("signedtext"))) {
+        Prompter::instance().message(ParseErrorMessage);
+        return;
+    }
+    auto *window = WindowMenuWindow::create<TextWindow>();
+    try {
+        window->container = container;
+        window->setWindowTitle(file->name());
+        window->ReadTableFromXML();
+        window->SetNeedsSave(false);
+        window->SetFolderItem(file);
+        window->show();
+    } catch (...) {
+        window->SetNeedsSave(false);
+        window->close();
+        throw;
+    }
+    RecentFilesManager::Add(file);
+#else
+    Q_UNUSED(file);
+#endif
+}
+
+void EditorApplication::Event_EnableMenuItems()
+{
+    Menu::FileNew()->setEnabled(true);
+    Menu::FileOpen()->setEnabled(true);
+    Menu::instance().item(QStringLiteral("FileOpenRecentClearMenu"))->setEnabled(true);
+    Menu::AppleAbout()->setEnabled(true);
+    const bool notQuenda = DatabaseType().compare(QLatin1String("Quenda"), Qt::CaseInsensitive) != 0;
+    Menu::MaintenanceDBMaintenance()->setEnabled(notQuenda);
+    Menu::DBsigns()->setEnabled(notQuenda);
+}
+
+void EditorApplication::Event_Close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    // A start-up that ended before the preferences were read must not
+    // replace the file of earlier runs with an empty state.
+    if (!m_preferencesReached)
+        return;
+    RecentFilesManager::Store();
+    Preferences::Save();
+}
+
+bool EditorApplication::_FileNew_Action()
+{
+    NewDocument();
+    return false;
+}
+
+bool EditorApplication::_FileOpen_Action()
+{
+    const QString path
+        = Prompter::instance().openFileName(QStringLiteral("Open"), QString(), FileTypes::pTextOrvik.dialogFilter());
+    if (!path.isEmpty())
+        OpenDocument(std::make_shared<FolderItem>(path));
+    return false;
+}
+
+bool EditorApplication::_MaintenanceDBMaintenance_Action()
+{
+#ifdef ORVIK_HAVE_MAINTENANCE_PALETTE
+    MaintenancePalette::instance()->show();
+#endif
+    return false;
+}
+
+bool EditorApplication::_DBsigns_Action()
+{
+#ifdef ORVIK_HAVE_UPDATE_DB
+    UpdateDB::instance()->show();
+#endif
+    return false;
+}
+
+bool EditorApplication::_AppleAbout_Action()
+{
+    AboutWindow *about = AboutWindow::instance();
+    about->version->setText(shortVersion());
+    Prompter::instance().runModal(about);
+    return false;
+}
+
+bool EditorApplication::_FileOpenRecentClearMenu_Action()
+{
+    RecentFilesManager::Clear();
+    return false;
+}
+
+QString EditorApplication::shortVersion()
+{
+    return QStringLiteral(ORVIK_VERSION);
+}
+
+#ifdef ORVIK_HAVE_LEXICON
+namespace {
+// The connection methods need a connection object, made by the first attempt.
+void requireConnectionObject(const LexiconGateway &gateway)
+{
+    if (!gateway.EditorData().isValid())
+        throw NilObjectException();
+}
+} // namespace
+
+LexiconGateway &EditorApplication::gateway() const
+{
+    return *m_gateway;
+}
+
+bool EditorApplication::Connect2DB()
+{
+    return LexiconConnector::Connect2DB(*m_gateway);
+}
+
+std::unique_ptr<RowSet> EditorApplication::SQLSelect(const QString &query, bool prefixed, const QVariantList &values)
+{
+    requireConnectionObject(*m_gateway);
+    return m_gateway->SQLSelect(query, prefixed, values);
+}
+
+void EditorApplication::SQLExecute(const QString &statement, const QVariantList &values)
+{
+    requireConnectionObject(*m_gateway);
+    m_gateway->SQLExecute(statement, values);
+}
+
+bool EditorApplication::DatabaseError() const
+{
+    requireConnectionObject(*m_gateway);
+    return m_gateway->DatabaseError();
+}
+
+QString EditorApplication::DatabaseErrorMessage() const
+{
+    requireConnectionObject(*m_gateway);
+    return m_gateway->DatabaseErrorMessage();
+}
+
+bool EditorApplication::Database2Boolean(const QString &text)
+{
+    return LexiconGateway::Database2Boolean(text);
+}
+
+QString EditorApplication::Boolean2DatabaseString(const QString &text) const
+{
+    return m_gateway->Boolean2DatabaseString(text);
+}
+
+QString EditorApplication::BooleanString(const QString &text)
+{
+    return LexiconGateway::BooleanString(text);
+}
+
+QString EditorApplication::SQLValue(const QString &query, const QVariantList &values)
+{
+    return m_gateway->SQLValue(query, values);
+}
+
+bool EditorApplication::supportsHelper() const
+{
+    return m_gateway->supportsHelper();
+}
+
+bool EditorApplication::GaranteesUTF8() const
+{
+    return m_gateway->GaranteesUTF8();
+}
+
+QString EditorApplication::databasereference() const
+{
+    return m_gateway->databasereference();
+}
+
+QString EditorApplication::DatabaseType() const
+{
+    return m_gateway->DatabaseType();
+}
+#else
+// Without the lexicon gateway in the program there is no connection.
+LexiconGateway &EditorApplication::gateway() const
+{
+    throw NilObjectException();
+}
+bool EditorApplication::Connect2DB()
+{
+    return false;
+}
+std::unique_ptr<RowSet> EditorApplication::SQLSelect(const QString &, bool, const QVariantList &)
+{
+    throw NilObjectException();
+}
+void EditorApplication::SQLExecute(const QString &, const QVariantList &)
+{
+    throw NilObjectException();
+}
+bool EditorApplication::DatabaseError() const
+{
+    throw NilObjectException();
+}
+QString EditorApplication::DatabaseErrorMessage() const
+{
+    throw NilObjectException();
+}
+bool EditorApplication::Database2Boolean(const QString &text)
+{
+    return !(
+        text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"));
+}
+QString EditorApplication::Boolean2DatabaseString(const QString &text) const
+{
+    return text;
+}
+QString EditorApplication::BooleanString(const QString &text)
+{
+    return Database2Boolean(text) ? QStringLiteral("true") : QStringLiteral("false");
+}
+QString EditorApplication::SQLValue(const QString &, const QVariantList &)
+{
+    throw NilObjectException();
+}
+bool EditorApplication::supportsHelper() const
+{
+    return false;
+}
+bool EditorApplication::GaranteesUTF8() const
+{
+    return false;
+}
+QString EditorApplication::databasereference() const
+{
+    return QString();
+}
+QString EditorApplication::DatabaseType() const
+{
+    return QString();
+}
+#endif

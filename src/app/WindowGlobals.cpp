@@ -1,0 +1,136 @@
+#include "app/WindowGlobals.h"
+
+#include "platform/NilObjectException.h"
+#include "platform/WindowRegistry.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QSet>
+#include <QWindow>
+
+#if __has_include("document/TextWindow.h")
+#include "document/TextWindow.h"
+#define ORVIK_HAVE_TEXT_WINDOW 1
+#endif
+#if __has_include("utterance/UtteranceWindow.h")
+#include "utterance/UtteranceWindow.h"
+#define ORVIK_HAVE_UTTERANCE_WINDOW 1
+#endif
+#if __has_include("choosers/InputManager.h")
+#include "choosers/InputManager.h"
+#define ORVIK_HAVE_INPUT_MANAGER 1
+#endif
+
+namespace {
+// Puts the mark into the title the system shows, and keeps it there when the
+// title changes or the native window is made.
+class ModifiedMark : public QObject
+{
+public:
+    static ModifiedMark &instance()
+    {
+        static ModifiedMark mark;
+        return mark;
+    }
+
+    void apply(QWidget *window)
+    {
+        if (!watched.contains(window)) {
+            watched.insert(window);
+            window->installEventFilter(this);
+            connect(window, &QObject::destroyed, this, [this, window] { watched.remove(window); });
+        }
+        update(window);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::WindowTitleChange || type == QEvent::ModifiedChange || type == QEvent::Show)
+            update(static_cast<QWidget *>(object));
+        return false;
+    }
+
+private:
+    static void update(QWidget *window)
+    {
+        QWindow *native = window->windowHandle();
+        const QString title = window->windowTitle();
+        // A title with Qt's own placeholder shows the mark by itself.
+        if (!native || title.contains(QLatin1String("[*]")))
+            return;
+        native->setTitle(window->isWindowModified() ? title + QStringLiteral(" *") : title);
+    }
+
+    QSet<QWidget *> watched;
+};
+} // namespace
+
+TextWindow *WindowGlobals::CastToTextWindow(QWidget *window)
+{
+#ifdef ORVIK_HAVE_TEXT_WINDOW
+    return CheckedCast<TextWindow>(window);
+#else
+    if (window)
+        throw IllegalCastException();
+    return nullptr;
+#endif
+}
+
+UtteranceWindow *WindowGlobals::CastToUtteranceWindow(QWidget *window)
+{
+#ifdef ORVIK_HAVE_UTTERANCE_WINDOW
+    return CheckedCast<UtteranceWindow>(window);
+#else
+    if (window)
+        throw IllegalCastException();
+    return nullptr;
+#endif
+}
+
+InputManager *WindowGlobals::CastToInputManager(QWidget *window)
+{
+#ifdef ORVIK_HAVE_INPUT_MANAGER
+    return CheckedCast<InputManager>(window);
+#else
+    if (window)
+        throw IllegalCastException();
+    return nullptr;
+#endif
+}
+
+InputManager *WindowGlobals::GetInputManager()
+{
+#ifdef ORVIK_HAVE_INPUT_MANAGER
+    for (QWidget *window : WindowRegistry::instance().windows()) {
+        if (dynamic_cast<InputManager *>(window))
+            return CastToInputManager(window);
+    }
+#endif
+    return nullptr;
+}
+
+void WindowGlobals::SetWindowModified(QWidget *window, bool modified)
+{
+    if (!window)
+        throw NilObjectException();
+    window->setWindowModified(modified);
+    ModifiedMark::instance().apply(window->window());
+}
+
+QString WindowGlobals::chop(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    qsizetype cut = text.size() - 1;
+    if (cut > 0 && text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
+QString WindowGlobals::Escape4SQL(const QString &text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
