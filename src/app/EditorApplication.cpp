@@ -116,7 +116,12 @@ bool EditorApplication::notify(QObject *receiver, QEvent *event)
 
 void EditorApplication::start(const QStringList &documents)
 {
-    connect(this, &QCoreApplication::aboutToQuit, this, [this] { guarded([this] { Event_Close(); }); });
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_closed) {
+            m_closed = true;
+            guarded([this] { Event_Close(); });
+        }
+    });
     QTimer::singleShot(0, this, [this, documents] { runStartup(documents); });
 }
 
@@ -255,16 +260,13 @@ void EditorApplication::Event_EnableMenuItems()
     Menu::FileOpen()->setEnabled(true);
     Menu::instance().item(QStringLiteral("FileOpenRecentClearMenu"))->setEnabled(true);
     Menu::AppleAbout()->setEnabled(true);
-    const bool notQuenda = DatabaseType().compare(QLatin1String("Quenda"), Qt::CaseInsensitive) != 0;
-    Menu::MaintenanceDBMaintenance()->setEnabled(notQuenda);
-    Menu::DBsigns()->setEnabled(notQuenda);
+    const bool maintenance = maintenanceItemsEnabled(DatabaseType());
+    Menu::MaintenanceDBMaintenance()->setEnabled(maintenance);
+    Menu::DBsigns()->setEnabled(maintenance);
 }
 
 void EditorApplication::Event_Close()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
     // A start-up that ended before the preferences were read must not
     // replace the file of earlier runs with an empty state.
     if (!m_preferencesReached)
@@ -316,6 +318,23 @@ bool EditorApplication::_FileOpenRecentClearMenu_Action()
 {
     RecentFilesManager::Clear();
     return false;
+}
+
+bool EditorApplication::maintenanceItemsEnabled(const QString &databaseType)
+{
+    // The lexicon server is never written to.
+    return databaseType.compare(QLatin1String("Quenda"), Qt::CaseInsensitive) != 0;
+}
+
+bool EditorApplication::event(QEvent *event)
+{
+    // Documents handed over by the system while the program runs.
+    if (event->type() == QEvent::FileOpen) {
+        const QString path = static_cast<QFileOpenEvent *>(event)->file();
+        guarded([this, &path] { OpenDocument(std::make_shared<FolderItem>(path)); });
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 QString EditorApplication::shortVersion()

@@ -84,10 +84,15 @@ public:
     // True after start-up gave up (the HamNoSys tables could not be read).
     bool startupFailed() const { return m_startupFailed; }
 
+    // Whether "Database Maintenance" and "Signs Database" are enabled for a
+    // connection of that type (not for the lexicon server).
+    static bool maintenanceItemsEnabled(const QString &databaseType);
+
     // The short version text of the About window.
     static QString shortVersion();
 
 protected:
+    bool event(QEvent *event) override;
     bool Connect2DB();
 
 private:
