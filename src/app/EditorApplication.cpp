@@ -7,6 +7,8 @@
 #include "app/Preferences.h"
 #include "app/RecentFilesManager.h"
 #include "app/RecentMenuItem.h"
+#include "lexicon/LexiconConnector.h"
+#include "lexicon/LexiconGateway.h"
 #include "platform/Folders.h"
 #include "platform/Guarded.h"
 #include "platform/IllegalCastException.h"
@@ -34,11 +36,6 @@
 #include "app/HamNoSysKeyboard.h"
 #include "notation/HamNoSysTokens.h"
 #define ORVIK_HAVE_NOTATION 1
-#endif
-#if __has_include("lexicon/LexiconGateway.h") && __has_include("lexicon/LexiconConnector.h")
-#include "lexicon/LexiconConnector.h"
-#include "lexicon/LexiconGateway.h"
-#define ORVIK_HAVE_LEXICON 1
 #endif
 #if __has_include("lexicon/MaintenancePalette.h")
 #include "lexicon/MaintenancePalette.h"
@@ -69,15 +66,11 @@ EditorApplication &App()
 
 EditorApplication::EditorApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-#ifdef ORVIK_HAVE_LEXICON
-    , m_gateway(std::make_shared<LexiconGateway>())
-#endif
+    , m_gateway(std::make_unique<LexiconGateway>())
 {
     setApplicationName(QStringLiteral("Orvik Editor"));
     setApplicationVersion(shortVersion());
-#ifdef ORVIK_HAVE_LEXICON
     LexiconGateway::setCurrent(m_gateway.get());
-#endif
     Guard::setUnhandledExceptionHandler([this](const QString &message) { Event_UnhandledException(message); });
 
     // The file types, then the menu bar, then the application's menu handlers.
@@ -99,10 +92,8 @@ EditorApplication::~EditorApplication()
 {
     Guard::setUnhandledExceptionHandler(nullptr);
     RecentMenuItem::setOpener(nullptr);
-#ifdef ORVIK_HAVE_LEXICON
     if (LexiconGateway::current() == m_gateway.get())
         LexiconGateway::setCurrent(nullptr);
-#endif
     // The menus are widgets: they go while the application still stands.
     Menu::destroyInstance();
 }
@@ -342,7 +333,6 @@ QString EditorApplication::shortVersion()
     return QStringLiteral(ORVIK_VERSION);
 }
 
-#ifdef ORVIK_HAVE_LEXICON
 namespace {
 // The connection methods need a connection object, made by the first attempt.
 void requireConnectionObject(const LexiconGateway &gateway)
@@ -425,63 +415,4 @@ QString EditorApplication::DatabaseType() const
 {
     return m_gateway->DatabaseType();
 }
-#else
-// Without the lexicon gateway in the program there is no connection.
-LexiconGateway &EditorApplication::gateway() const
-{
-    throw NilObjectException();
-}
-bool EditorApplication::Connect2DB()
-{
-    return false;
-}
-std::unique_ptr<RowSet> EditorApplication::SQLSelect(const QString &, bool, const QVariantList &)
-{
-    throw NilObjectException();
-}
-void EditorApplication::SQLExecute(const QString &, const QVariantList &)
-{
-    throw NilObjectException();
-}
-bool EditorApplication::DatabaseError() const
-{
-    throw NilObjectException();
-}
-QString EditorApplication::DatabaseErrorMessage() const
-{
-    throw NilObjectException();
-}
-bool EditorApplication::Database2Boolean(const QString &text)
-{
-    return !(
-        text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"));
-}
-QString EditorApplication::Boolean2DatabaseString(const QString &text) const
-{
-    return text;
-}
-QString EditorApplication::BooleanString(const QString &text)
-{
-    return Database2Boolean(text) ? QStringLiteral("true") : QStringLiteral("false");
-}
-QString EditorApplication::SQLValue(const QString &, const QVariantList &)
-{
-    throw NilObjectException();
-}
-bool EditorApplication::supportsHelper() const
-{
-    return false;
-}
-bool EditorApplication::GaranteesUTF8() const
-{
-    return false;
-}
-QString EditorApplication::databasereference() const
-{
-    return QString();
-}
-QString EditorApplication::DatabaseType() const
-{
-    return QString();
-}
-#endif
+

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/LexiconGateway.h"
+#include "lexicon/RowSet.h"
 #include "platform/FolderItem.h"
 
 #include <QApplication>
@@ -9,9 +11,7 @@
 
 #include <memory>
 
-class LexiconGateway;
 class MyXMLContainer;
-class RowSet;
 
 // The one application object: the program's start-up, its application-wide
 // menu commands, the report of exceptions nothing else handled, the storing
@@ -98,7 +98,7 @@ protected:
 private:
     void openDocumentWindow(const FolderItemPtr &file);
 
-    std::shared_ptr<LexiconGateway> m_gateway;
+    std::unique_ptr<LexiconGateway> m_gateway;
     bool m_preferencesReached = false;
     bool m_startupFailed = false;
     bool m_closed = false;
