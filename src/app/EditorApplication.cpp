@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QTimer>
 
@@ -70,6 +71,9 @@ EditorApplication::EditorApplication(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Orvik Editor"));
     setApplicationVersion(shortVersion());
+    setOrganizationDomain(QStringLiteral("orvik.org"));
+    setDesktopFileName(QStringLiteral("org.orvik.OrvikEditor"));
+    setWindowIcon(QIcon(QStringLiteral(":/orvik/desktop/org.orvik.OrvikEditor.svg")));
     LexiconGateway::setCurrent(m_gateway.get());
     Guard::setUnhandledExceptionHandler([this](const QString &message) { Event_UnhandledException(message); });
 
@@ -415,4 +419,3 @@ QString EditorApplication::DatabaseType() const
 {
     return m_gateway->DatabaseType();
 }
-

@@ -36,13 +36,13 @@ TEST(SaveChangesTest, EachWayOfAnsweringGivesItsAnswer)
         std::function<void(SaveChanges *)> act;
         QString expected;
     };
-    const QList<Case> cases{
-        {"Save", [](SaveChanges *d) { QTest::mouseClick(d->SaveButton, Qt::LeftButton); }, "DoSave"},
-        {"Return", [](SaveChanges *d) { QTest::keyClick(d, Qt::Key_Return); }, "DoSave"},
-        {"Don't Save", [](SaveChanges *d) { QTest::mouseClick(d->DontSaveButton, Qt::LeftButton); }, "DontSave"},
-        {"Cancel", [](SaveChanges *d) { QTest::mouseClick(d->buttonCancel, Qt::LeftButton); }, "CancelClose"},
-        {"Escape", [](SaveChanges *d) { QTest::keyClick(d, Qt::Key_Escape); }, "CancelClose"},
-        {"closed", [](SaveChanges *d) { d->close(); }, "CancelClose"},
+    const QList<Case> cases {
+        { "Save", [](SaveChanges *d) { QTest::mouseClick(d->SaveButton, Qt::LeftButton); }, "DoSave" },
+        { "Return", [](SaveChanges *d) { QTest::keyClick(d, Qt::Key_Return); }, "DoSave" },
+        { "Don't Save", [](SaveChanges *d) { QTest::mouseClick(d->DontSaveButton, Qt::LeftButton); }, "DontSave" },
+        { "Cancel", [](SaveChanges *d) { QTest::mouseClick(d->buttonCancel, Qt::LeftButton); }, "CancelClose" },
+        { "Escape", [](SaveChanges *d) { QTest::keyClick(d, Qt::Key_Escape); }, "CancelClose" },
+        { "closed", [](SaveChanges *d) { d->close(); }, "CancelClose" },
     };
     for (const Case &c : cases) {
         prompter.queueModal(answerWith(c.act));

@@ -52,7 +52,7 @@ TEST_F(EditorApplicationTest, AnExceptionEscapingAnyEventHandlerIsReportedAndThe
     });
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(prompter.messages(), QStringList{"Internal error: no such sign\nProceed with caution."});
+    EXPECT_EQ(prompter.messages(), QStringList { "Internal error: no such sign\nProceed with caution." });
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(prompter.messages().size(), 1);
@@ -84,7 +84,7 @@ TEST_F(EditorApplicationTest, ADocumentThatCannotBeReadOpensNothing)
 {
     const int windows = int(WindowRegistry::instance().windows().size());
     App().OpenDocument(std::make_shared<FolderItem>(folder.filePath("nowhere.orvik")));
-    EXPECT_EQ(prompter.messages(), QStringList{"The file \"nowhere.orvik\" could not be read."});
+    EXPECT_EQ(prompter.messages(), QStringList { "The file \"nowhere.orvik\" could not be read." });
     EXPECT_EQ(WindowRegistry::instance().windows().size(), windows);
     EXPECT_TRUE(RecentFilesManager::Files().isEmpty());
 }
@@ -98,7 +98,7 @@ TEST_F(EditorApplicationTest, OpenAsksForADocumentAndACancelDoesNothing)
     prompter.clear();
     prompter.queueFileName(folder.filePath("gone.orvik"));
     Menu::instance().invoke("FileOpen");
-    EXPECT_EQ(prompter.messages(), QStringList{"The file \"gone.orvik\" could not be read."});
+    EXPECT_EQ(prompter.messages(), QStringList { "The file \"gone.orvik\" could not be read." });
 }
 
 TEST_F(EditorApplicationTest, ClearMenuEmptiesOpenRecent)
@@ -117,7 +117,7 @@ TEST_F(EditorApplicationTest, UnreadableHamNoSysTablesEndTheStartUpAndKeepThePre
     // No "HamSymbols.txt" in the program folder.
     App().runStartup({});
     EXPECT_TRUE(App().startupFailed());
-    EXPECT_EQ(prompter.messages(), QStringList{"InitHamNoSysTokens failed"});
+    EXPECT_EQ(prompter.messages(), QStringList { "InitHamNoSysTokens failed" });
     EXPECT_TRUE(WindowRegistry::instance().windows().isEmpty());
     App().Event_Close();
     EXPECT_EQ(folder.read(Preferences::FileName()), earlier);

@@ -146,15 +146,15 @@ TEST(HamNoSysKeyboardTest, EveryHandshapeOrientationAndLocationIsOnAKey)
         keys.insert(fields.at(0));
         tokens.insert(fields.at(1));
     }
-    const QStringList required{"hamfist", "hamflathand", "hamfinger2", "hamfinger23", "hamfinger23spread",
+    const QStringList required { "hamfist", "hamflathand", "hamfinger2", "hamfinger23", "hamfinger23spread",
         "hamfinger2345", "hampinch12", "hampinchall", "hampinch12open", "hamcee12", "hamceeall", "hamceeopen",
         "hamthumboutmod", "hamthumbacrossmod", "hamthumbopenmod", "hamfingerstraightmod", "hamfingerbendmod",
         "hamfingerhookmod", "hamdoublebent", "hamdoublehooked", "hamextfingeru", "hamextfingeruo", "hampalmu",
         "hampalmul", "hamhead", "hamchest", "hambelowstomach", "hamneutralspace", "hampinkyside", "hamwristtopinky",
-        "hamtouch", "hamclose", "hammoveu", "hammoveo", "hamcircleo", "hamnomotion", "hamrepeatfromstart"};
+        "hamtouch", "hamclose", "hammoveu", "hammoveo", "hamcircleo", "hamnomotion", "hamrepeatfromstart" };
     for (const QString &token : required)
         EXPECT_TRUE(tokens.contains(token)) << token.toStdString();
     // Plain, Shift, Alt and Alt+Shift layers all exist.
-    for (const char *key : {"a", "A", "Alt+a", "Alt+A"})
+    for (const char *key : { "a", "A", "Alt+a", "Alt+A" })
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
 }

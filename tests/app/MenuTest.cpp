@@ -29,29 +29,31 @@ TEST_F(MenuTest, TheMenuBarHoldsItsItemsInOrderWithCaptionsAndShortcuts)
     const QList<QMenu *> menus = Menu::instance().menus();
     ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(captions(menus.at(0)),
-        (QStringList{"New Document", "Open...", "Open Recent", "Close", "-", "Save", "Save As...", "Export SiGML...",
-            "Export SiGML+...", "-", "Quit Application"}));
-    EXPECT_EQ(captions(menus.at(1)), (QStringList{"Undo", "-", "Cut", "Copy", "Paste", "Clear"}));
-    EXPECT_EQ(captions(menus.at(2)), (QStringList{"Database Maintenance", "Signs Database"}));
+        (QStringList { "New Document", "Open...", "Open Recent", "Close", "-", "Save", "Save As...", "Export SiGML...",
+            "Export SiGML+...", "-", "Quit Application" }));
+    EXPECT_EQ(captions(menus.at(1)), (QStringList { "Undo", "-", "Cut", "Copy", "Paste", "Clear" }));
+    EXPECT_EQ(captions(menus.at(2)), (QStringList { "Database Maintenance", "Signs Database" }));
     EXPECT_EQ(menus.at(3)->title(), "Window");
-    EXPECT_EQ(captions(menus.at(3)).mid(0, 4), (QStringList{"Minimise Window", "Zoom Window", "-", "About Orvik Editor..."}));
+    EXPECT_EQ(captions(menus.at(3)).mid(0, 4),
+        (QStringList { "Minimise Window", "Zoom Window", "-", "About Orvik Editor..." }));
     // On a first run Open Recent holds only its two fixed items.
-    EXPECT_EQ(captions(Menu::FileOpenRecent()), (QStringList{"-", "Clear Menu"}));
+    EXPECT_EQ(captions(Menu::FileOpenRecent()), (QStringList { "-", "Clear Menu" }));
 
-    const QList<std::pair<const char *, QKeySequence>> shortcuts{{"FileNew", QKeySequence("Ctrl+N")},
-        {"FileOpen", QKeySequence("Ctrl+O")}, {"FileClose", QKeySequence("Ctrl+W")},
-        {"FileSave", QKeySequence("Ctrl+S")}, {"FileQuit", QKeySequence("Ctrl+Q")}, {"EditUndo", QKeySequence("Ctrl+Z")},
-        {"EditCut", QKeySequence("Ctrl+X")}, {"EditCopy", QKeySequence("Ctrl+C")},
-        {"EditPaste", QKeySequence("Ctrl+V")}, {"FileSaveAs", QKeySequence()}, {"DBsigns", QKeySequence()}};
+    const QList<std::pair<const char *, QKeySequence>> shortcuts { { "FileNew", QKeySequence("Ctrl+N") },
+        { "FileOpen", QKeySequence("Ctrl+O") }, { "FileClose", QKeySequence("Ctrl+W") },
+        { "FileSave", QKeySequence("Ctrl+S") }, { "FileQuit", QKeySequence("Ctrl+Q") },
+        { "EditUndo", QKeySequence("Ctrl+Z") }, { "EditCut", QKeySequence("Ctrl+X") },
+        { "EditCopy", QKeySequence("Ctrl+C") }, { "EditPaste", QKeySequence("Ctrl+V") },
+        { "FileSaveAs", QKeySequence() }, { "DBsigns", QKeySequence() } };
     for (const auto &[name, keys] : shortcuts) {
         ASSERT_TRUE(item(name)) << name;
         EXPECT_EQ(item(name)->shortcut(), keys) << name;
     }
 
     // Every accessor finds its item, the submenu inside File included.
-    const QList<QAction *> accessors{Menu::FileNew(), Menu::FileOpen(), Menu::FileClose(), Menu::FileSave(),
+    const QList<QAction *> accessors { Menu::FileNew(), Menu::FileOpen(), Menu::FileClose(), Menu::FileSave(),
         Menu::FileSaveAs(), Menu::FileExportSiGML(), Menu::FileExportSiGMLplus(), Menu::MaintenanceDBMaintenance(),
-        Menu::DBsigns(), Menu::WindowMinimize(), Menu::WindowZoom(), Menu::AppleAbout()};
+        Menu::DBsigns(), Menu::WindowMinimize(), Menu::WindowZoom(), Menu::AppleAbout() };
     for (QAction *action : accessors)
         EXPECT_NE(action, nullptr);
     EXPECT_EQ(Menu::FileOpenRecent()->title(), "Open Recent");
@@ -62,19 +64,19 @@ TEST_F(MenuTest, TheMenuBarHoldsItsItemsInOrderWithCaptionsAndShortcuts)
 TEST_F(MenuTest, WithNoWindowOpenTheEnablingFollowsAutoEnableAndTheApplication)
 {
     Menu::instance().enableMenuItems();
-    for (const char *name : {"FileNew", "FileOpen", "FileOpenRecentClearMenu", "FileExportSiGML", "FileQuit",
-             "WindowZoom", "AppleAbout", "MaintenanceDBMaintenance", "DBsigns"})
+    for (const char *name : { "FileNew", "FileOpen", "FileOpenRecentClearMenu", "FileExportSiGML", "FileQuit",
+             "WindowZoom", "AppleAbout", "MaintenanceDBMaintenance", "DBsigns" })
         EXPECT_TRUE(item(name)->isEnabled()) << name;
-    for (const char *name : {"FileClose", "FileSave", "FileSaveAs", "FileExportSiGMLplus", "WindowMinimize",
-             "EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+    for (const char *name : { "FileClose", "FileSave", "FileSaveAs", "FileExportSiGMLplus", "WindowMinimize",
+             "EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear" })
         EXPECT_FALSE(item(name)->isEnabled()) << name;
 }
 
 TEST_F(MenuTest, MaintenanceItemsAreOffOnlyForTheLexiconServer)
 {
-    for (const char *type : {"Quenda", "QUENDA", "quenda"})
+    for (const char *type : { "Quenda", "QUENDA", "quenda" })
         EXPECT_FALSE(EditorApplication::maintenanceItemsEnabled(type)) << type;
-    for (const char *type : {"", "mySQLDatabase", "REALSqlDatabase", "postgreSQLDatabase"})
+    for (const char *type : { "", "mySQLDatabase", "REALSqlDatabase", "postgreSQLDatabase" })
         EXPECT_TRUE(EditorApplication::maintenanceItemsEnabled(type)) << type;
 }
 
@@ -140,7 +142,7 @@ TEST_F(MenuTest, AnExceptionInAHandlerEndsInTheInternalErrorMessage)
     ASSERT_TRUE(activate(&window));
 
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(prompter.messages(), QStringList{"Internal error: disk on fire\nProceed with caution."});
+    EXPECT_EQ(prompter.messages(), QStringList { "Internal error: disk on fire\nProceed with caution." });
     // The program goes on: the next command still runs.
     prompter.clear();
     window.bindMenuHandler("FileSave", [] { return false; });
@@ -194,4 +196,3 @@ TEST_F(MenuTest, EveryWindowShowsTheSameItems)
     EXPECT_EQ(first.menuBar()->actions(), second.menuBar()->actions());
     EXPECT_EQ(first.menuBar()->actions().at(0)->menu(), Menu::instance().menus().at(0));
 }
-

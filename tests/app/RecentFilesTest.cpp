@@ -52,19 +52,19 @@ TEST_F(RecentFilesTest, NewestComesFirstAndTheVeryReferenceIsNotListedTwice)
     const FolderItemPtr b = file("b.orvik");
     RecentFilesManager::Add(a);
     RecentFilesManager::Add(b);
-    EXPECT_EQ(names(), (QStringList{"b.orvik", "a.orvik"}));
+    EXPECT_EQ(names(), (QStringList { "b.orvik", "a.orvik" }));
     // The same reference again (reopened from its entry): nothing moves.
     RecentFilesManager::Add(a);
-    EXPECT_EQ(names(), (QStringList{"b.orvik", "a.orvik"}));
+    EXPECT_EQ(names(), (QStringList { "b.orvik", "a.orvik" }));
     // A new reference to the same file (the Open dialog): a second entry on top.
     RecentFilesManager::Add(std::make_shared<FolderItem>(a->path()));
-    EXPECT_EQ(names(), (QStringList{"a.orvik", "b.orvik", "a.orvik"}));
+    EXPECT_EQ(names(), (QStringList { "a.orvik", "b.orvik", "a.orvik" }));
     // A file that does not exist gets no entry.
     RecentFilesManager::Add(std::make_shared<FolderItem>(folder.filePath("missing.orvik")));
     RecentFilesManager::Add(nullptr);
     EXPECT_EQ(RecentFilesManager::Files().size(), 3);
     // The fixed items stay last.
-    EXPECT_EQ(captions(Menu::FileOpenRecent()).mid(3), (QStringList{"-", "Clear Menu"}));
+    EXPECT_EQ(captions(Menu::FileOpenRecent()).mid(3), (QStringList { "-", "Clear Menu" }));
 }
 
 TEST_F(RecentFilesTest, TheListIsTrimmedToTheMaximumWhichDefaultsToTen)
@@ -79,7 +79,7 @@ TEST_F(RecentFilesTest, TheListIsTrimmedToTheMaximumWhichDefaultsToTen)
 
 TEST_F(RecentFilesTest, AMaximumBelowOneMeansTen)
 {
-    for (const int stored : {0, -3}) {
+    for (const int stored : { 0, -3 }) {
         Preferences::SetIntegerValue("MaxRecentFiles", stored);
         EXPECT_EQ(RecentFilesManager::MaximumRecentFiles(), 10) << stored;
         EXPECT_EQ(Preferences::IntegerValue("MaxRecentFiles", 0), 10);
@@ -99,7 +99,7 @@ TEST_F(RecentFilesTest, AHandEditedSmallMaximumRemovesOneEntryPerAdd)
 
     RecentFilesManager::Add(file("new.orvik"));
     EXPECT_EQ(RecentFilesManager::Files().size(), 10);
-    EXPECT_EQ(names().mid(0, 4), (QStringList{"new.orvik", "old1.orvik", "old2.orvik", "old4.orvik"}));
+    EXPECT_EQ(names().mid(0, 4), (QStringList { "new.orvik", "old1.orvik", "old2.orvik", "old4.orvik" }));
 }
 
 TEST_F(RecentFilesTest, StoreAndRestoreKeepTheOrderAndDropVanishedFiles)
@@ -107,7 +107,7 @@ TEST_F(RecentFilesTest, StoreAndRestoreKeepTheOrderAndDropVanishedFiles)
     const FolderItemPtr a = file("a.orvik");
     const FolderItemPtr b = file("b.orvik");
     const FolderItemPtr c = file("c.orvik");
-    for (const FolderItemPtr &f : {a, b, c})
+    for (const FolderItemPtr &f : { a, b, c })
         RecentFilesManager::Add(f);
     RecentFilesManager::Store();
     Preferences::Save();
@@ -117,7 +117,7 @@ TEST_F(RecentFilesTest, StoreAndRestoreKeepTheOrderAndDropVanishedFiles)
     QFile::remove(b->path());
     Preferences::Load();
     RecentFilesManager::Restore();
-    EXPECT_EQ(names(), (QStringList{"c.orvik", "a.orvik"}));
+    EXPECT_EQ(names(), (QStringList { "c.orvik", "a.orvik" }));
 
     // Stored again, the vanished file is gone for good.
     RecentFilesManager::Store();

@@ -5,11 +5,11 @@
 
 TEST(ProgramResourcesTest, EveryPictureIsThereAtItsSizeAndReadOnce)
 {
-    const QList<std::pair<QPixmap (*)(), QSize>> pictures{{&ProgramResources::SigningSpace, QSize(193, 107)},
-        {&ProgramResources::arrowdown, QSize(16, 16)}, {&ProgramResources::SigningSpaceLB, QSize(193, 107)},
-        {&ProgramResources::height12, QSize(152, 157)}, {&ProgramResources::PellamSiGMLIcon38x38, QSize(38, 38)},
-        {&ProgramResources::PellamSiGMLfreigestellt, QSize(297, 252)}, {&ProgramResources::JoinRows, QSize(32, 32)},
-        {&ProgramResources::Plus, QSize(32, 32)}, {&ProgramResources::Minus, QSize(32, 32)}};
+    const QList<std::pair<QPixmap (*)(), QSize>> pictures { { &ProgramResources::SigningSpace, QSize(193, 107) },
+        { &ProgramResources::arrowdown, QSize(16, 16) }, { &ProgramResources::SigningSpaceLB, QSize(193, 107) },
+        { &ProgramResources::height12, QSize(152, 157) }, { &ProgramResources::PellamSiGMLIcon38x38, QSize(38, 38) },
+        { &ProgramResources::PellamSiGMLfreigestellt, QSize(297, 252) }, { &ProgramResources::JoinRows, QSize(32, 32) },
+        { &ProgramResources::Plus, QSize(32, 32) }, { &ProgramResources::Minus, QSize(32, 32) } };
     for (const auto &[accessor, size] : pictures) {
         const QPixmap first = accessor();
         ASSERT_FALSE(first.isNull());

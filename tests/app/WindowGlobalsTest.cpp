@@ -9,16 +9,16 @@
 
 TEST(WindowGlobalsTest, Escape4SQLDoublesEverySingleQuoteAndNothingElse)
 {
-    const QList<std::pair<QString, QString>> cases{{"O'Brien", "O''Brien"}, {"''", "''''"},
-        {"plain \"text\" \\ %", "plain \"text\" \\ %"}, {"", ""}};
+    const QList<std::pair<QString, QString>> cases { { "O'Brien", "O''Brien" }, { "''", "''''" },
+        { "plain \"text\" \\ %", "plain \"text\" \\ %" }, { "", "" } };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(WindowGlobals::Escape4SQL(text), expected) << text.toStdString();
 }
 
 TEST(WindowGlobalsTest, ChopRemovesTheLastCharacterWhole)
 {
-    const QList<std::pair<QString, QString>> cases{{"abc", "ab"}, {"a", ""}, {"", ""},
-        {QString::fromUtf8("ab\xC3\xA9"), "ab"}, {QString::fromUtf8("x\xF0\x9F\x91\x8B"), "x"}};
+    const QList<std::pair<QString, QString>> cases { { "abc", "ab" }, { "a", "" }, { "", "" },
+        { QString::fromUtf8("ab\xC3\xA9"), "ab" }, { QString::fromUtf8("x\xF0\x9F\x91\x8B"), "x" } };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(WindowGlobals::chop(text), expected) << text.toStdString();
 }

@@ -40,19 +40,19 @@ TEST_F(WindowMenuTest, WindowsAreListedFromTheirOpeningUntilTheFirstEnablingAfte
     EXPECT_EQ(second->opens, 1);
     second->Event_Open(); // a second opening changes nothing
     EXPECT_EQ(second->opens, 1);
-    EXPECT_EQ(windowEntries(), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(windowEntries(), (QStringList { "Alpha", "Beta" }));
 
     // The entry follows the title at the next enabling.
     first->setWindowTitle("Alpha renamed");
-    EXPECT_EQ(windowEntries(), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(windowEntries(), (QStringList { "Alpha", "Beta" }));
     Menu::instance().enableMenuItems();
-    EXPECT_EQ(windowEntries(), (QStringList{"Alpha renamed", "Beta"}));
+    EXPECT_EQ(windowEntries(), (QStringList { "Alpha renamed", "Beta" }));
 
     // A closed window's entry stays until the menus are enabled again.
     first->close();
-    EXPECT_EQ(windowEntries(), (QStringList{"Alpha renamed", "Beta"}));
+    EXPECT_EQ(windowEntries(), (QStringList { "Alpha renamed", "Beta" }));
     Menu::instance().enableMenuItems();
-    EXPECT_EQ(windowEntries(), (QStringList{"Beta"}));
+    EXPECT_EQ(windowEntries(), (QStringList { "Beta" }));
 }
 
 TEST_F(WindowMenuTest, AWindowShownWithoutBeingOpenedIsOpenedByItsFirstShow)
@@ -97,32 +97,33 @@ TEST_F(WindowMenuTest, MinimiseIsAlwaysOnAndZoomOnlyWithAZoomBox)
 
 TEST_F(WindowMenuTest, TheBestScreenHoldsMostOfTheWindowsWidthOnTheLineOfItsTop)
 {
-    const QList<Screen> one{{QRect(0, 0, 1000, 800), QRect(0, 20, 1000, 780)}};
-    const QList<Screen> two{{QRect(0, 0, 1000, 800), QRect(0, 20, 1000, 780)},
-        {QRect(1000, 0, 1000, 800), QRect(1000, 0, 1000, 800)}};
+    const QList<Screen> one { { QRect(0, 0, 1000, 800), QRect(0, 20, 1000, 780) } };
+    const QList<Screen> two { { QRect(0, 0, 1000, 800), QRect(0, 20, 1000, 780) },
+        { QRect(1000, 0, 1000, 800), QRect(1000, 0, 1000, 800) } };
     struct Case
     {
         QRect window;
         QList<Screen> screens;
         int expected;
     };
-    const QList<Case> cases{
-        {QRect(5000, 5000, 100, 100), one, 0}, // one screen: always screen 0
-        {QRect(900, 100, 300, 100), two, 1}, // more of it on the right
-        {QRect(700, 100, 400, 100), two, 0}, // more of it on the left
-        {QRect(900, 100, 200, 100), two, 1}, // equal shares: the higher index
-        {QRect(900, -50, 300, 100), two, 0}, // top above every screen
-        {QRect(900, 800, 300, 100), two, 0}, // top below every screen
-        {QRect(3000, 100, 300, 100), two, 0}, // overlaps no screen
+    const QList<Case> cases {
+        { QRect(5000, 5000, 100, 100), one, 0 }, // one screen: always screen 0
+        { QRect(900, 100, 300, 100), two, 1 }, // more of it on the right
+        { QRect(700, 100, 400, 100), two, 0 }, // more of it on the left
+        { QRect(900, 100, 200, 100), two, 1 }, // equal shares: the higher index
+        { QRect(900, -50, 300, 100), two, 0 }, // top above every screen
+        { QRect(900, 800, 300, 100), two, 0 }, // top below every screen
+        { QRect(3000, 100, 300, 100), two, 0 }, // overlaps no screen
     };
     for (const Case &c : cases)
-        EXPECT_EQ(WindowMenuManager::FindBestScreen(c.window, c.screens), c.expected) << c.window.x() << "," << c.window.y();
+        EXPECT_EQ(WindowMenuManager::FindBestScreen(c.window, c.screens), c.expected)
+            << c.window.x() << "," << c.window.y();
 }
 
 TEST_F(WindowMenuTest, ZoomFillsTheUsableAreaBelowTheTitleBarAndComesBackExactly)
 {
-    WindowMenuManager::setScreensForTesting({{QRect(0, 0, 1000, 800), QRect(0, 25, 1000, 750)},
-        {QRect(1000, 0, 1200, 900), QRect(1000, 0, 1200, 860)}});
+    WindowMenuManager::setScreensForTesting({ { QRect(0, 0, 1000, 800), QRect(0, 25, 1000, 750) },
+        { QRect(1000, 0, 1200, 900), QRect(1000, 0, 1200, 860) } });
     // Hidden, so that no window system moves it about.
     auto *window = new ProbeWindow(QStringLiteral("Zoom"));
     window->Event_Open();
