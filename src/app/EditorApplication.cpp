@@ -7,6 +7,8 @@
 #include "app/Preferences.h"
 #include "app/RecentFilesManager.h"
 #include "app/RecentMenuItem.h"
+#include "lexicon/LexiconConnector.h"
+#include "lexicon/LexiconGateway.h"
 #include "platform/Folders.h"
 #include "platform/Guarded.h"
 #include "platform/IllegalCastException.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QTimer>
 
@@ -34,11 +37,6 @@
 #include "app/HamNoSysKeyboard.h"
 #include "notation/HamNoSysTokens.h"
 #define ORVIK_HAVE_NOTATION 1
-#endif
-#if __has_include("lexicon/LexiconGateway.h") && __has_include("lexicon/LexiconConnector.h")
-#include "lexicon/LexiconConnector.h"
-#include "lexicon/LexiconGateway.h"
-#define ORVIK_HAVE_LEXICON 1
 #endif
 #if __has_include("lexicon/MaintenancePalette.h")
 #include "lexicon/MaintenancePalette.h"
@@ -68,15 +66,14 @@ EditorApplication &App()
 
 EditorApplication::EditorApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-#ifdef ORVIK_HAVE_LEXICON
-    , m_gateway(std::make_shared<LexiconGateway>())
-#endif
+    , m_gateway(std::make_unique<LexiconGateway>())
 {
     setApplicationName(QStringLiteral("Orvik Editor"));
     setApplicationVersion(shortVersion());
-#ifdef ORVIK_HAVE_LEXICON
+    setOrganizationDomain(QStringLiteral("orvik.org"));
+    setDesktopFileName(QStringLiteral("org.orvik.OrvikEditor"));
+    setWindowIcon(QIcon(QStringLiteral(":/orvik/desktop/org.orvik.OrvikEditor.svg")));
     LexiconGateway::setCurrent(m_gateway.get());
-#endif
     Guard::setUnhandledExceptionHandler([this](const QString &message) { Event_UnhandledException(message); });
 
     // The file types, then the menu bar, then the application's menu handlers.
@@ -98,10 +95,8 @@ EditorApplication::~EditorApplication()
 {
     Guard::setUnhandledExceptionHandler(nullptr);
     RecentMenuItem::setOpener(nullptr);
-#ifdef ORVIK_HAVE_LEXICON
     if (LexiconGateway::current() == m_gateway.get())
         LexiconGateway::setCurrent(nullptr);
-#endif
     // The menus are widgets: they go while the application still stands.
     Menu::destroyInstance();
 }
@@ -115,7 +110,12 @@ bool EditorApplication::notify(QObject *receiver, QEvent *event)
 
 void EditorApplication::start(const QStringList &documents)
 {
-    connect(this, &QCoreApplication::aboutToQuit, this, [this] { guarded([this] { Event_Close(); }); });
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_closed) {
+            m_closed = true;
+            guarded([this] { Event_Close(); });
+        }
+    });
     QTimer::singleShot(0, this, [this, documents] { runStartup(documents); });
 }
 
@@ -246,16 +246,13 @@ void EditorApplication::Event_EnableMenuItems()
     Menu::FileOpen()->setEnabled(true);
     Menu::instance().item(QStringLiteral("FileOpenRecentClearMenu"))->setEnabled(true);
     Menu::AppleAbout()->setEnabled(true);
-    const bool notQuenda = DatabaseType().compare(QLatin1String("Quenda"), Qt::CaseInsensitive) != 0;
-    Menu::MaintenanceDBMaintenance()->setEnabled(notQuenda);
-    Menu::DBsigns()->setEnabled(notQuenda);
+    const bool maintenance = maintenanceItemsEnabled(DatabaseType());
+    Menu::MaintenanceDBMaintenance()->setEnabled(maintenance);
+    Menu::DBsigns()->setEnabled(maintenance);
 }
 
 void EditorApplication::Event_Close()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
     // A start-up that ended before the preferences were read must not
     // replace the file of earlier runs with an empty state.
     if (!m_preferencesReached)
@@ -309,12 +306,28 @@ bool EditorApplication::_FileOpenRecentClearMenu_Action()
     return false;
 }
 
+bool EditorApplication::maintenanceItemsEnabled(const QString &databaseType)
+{
+    // The lexicon server is never written to.
+    return databaseType.compare(QLatin1String("Quenda"), Qt::CaseInsensitive) != 0;
+}
+
+bool EditorApplication::event(QEvent *event)
+{
+    // Documents handed over by the system while the program runs.
+    if (event->type() == QEvent::FileOpen) {
+        const QString path = static_cast<QFileOpenEvent *>(event)->file();
+        guarded([this, &path] { OpenDocument(std::make_shared<FolderItem>(path)); });
+        return true;
+    }
+    return QApplication::event(event);
+}
+
 QString EditorApplication::shortVersion()
 {
     return QStringLiteral(ORVIK_VERSION);
 }
 
-#ifdef ORVIK_HAVE_LEXICON
 namespace {
 // The connection methods need a connection object, made by the first attempt.
 void requireConnectionObject(const LexiconGateway &gateway)
@@ -397,63 +410,3 @@ QString EditorApplication::DatabaseType() const
 {
     return m_gateway->DatabaseType();
 }
-#else
-// Without the lexicon gateway in the program there is no connection.
-LexiconGateway &EditorApplication::gateway() const
-{
-    throw NilObjectException();
-}
-bool EditorApplication::Connect2DB()
-{
-    return false;
-}
-std::unique_ptr<RowSet> EditorApplication::SQLSelect(const QString &, bool, const QVariantList &)
-{
-    throw NilObjectException();
-}
-void EditorApplication::SQLExecute(const QString &, const QVariantList &)
-{
-    throw NilObjectException();
-}
-bool EditorApplication::DatabaseError() const
-{
-    throw NilObjectException();
-}
-QString EditorApplication::DatabaseErrorMessage() const
-{
-    throw NilObjectException();
-}
-bool EditorApplication::Database2Boolean(const QString &text)
-{
-    return !(
-        text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"));
-}
-QString EditorApplication::Boolean2DatabaseString(const QString &text) const
-{
-    return text;
-}
-QString EditorApplication::BooleanString(const QString &text)
-{
-    return Database2Boolean(text) ? QStringLiteral("true") : QStringLiteral("false");
-}
-QString EditorApplication::SQLValue(const QString &, const QVariantList &)
-{
-    throw NilObjectException();
-}
-bool EditorApplication::supportsHelper() const
-{
-    return false;
-}
-bool EditorApplication::GaranteesUTF8() const
-{
-    return false;
-}
-QString EditorApplication::databasereference() const
-{
-    return QString();
-}
-QString EditorApplication::DatabaseType() const
-{
-    return QString();
-}
-#endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/LexiconGateway.h"
+#include "lexicon/RowSet.h"
 #include "platform/FolderItem.h"
 
 #include <QApplication>
@@ -9,9 +11,7 @@
 
 #include <memory>
 
-class LexiconGateway;
 class MyXMLContainer;
-class RowSet;
 
 // The one application object: the program's start-up, its application-wide
 // menu commands, the report of exceptions nothing else handled, the storing
@@ -84,16 +84,21 @@ public:
     // True after start-up gave up (the HamNoSys tables could not be read).
     bool startupFailed() const { return m_startupFailed; }
 
+    // Whether "Database Maintenance" and "Signs Database" are enabled for a
+    // connection of that type (not for the lexicon server).
+    static bool maintenanceItemsEnabled(const QString &databaseType);
+
     // The short version text of the About window.
     static QString shortVersion();
 
 protected:
+    bool event(QEvent *event) override;
     bool Connect2DB();
 
 private:
     void openDocumentWindow(const FolderItemPtr &file);
 
-    std::shared_ptr<LexiconGateway> m_gateway;
+    std::unique_ptr<LexiconGateway> m_gateway;
     bool m_preferencesReached = false;
     bool m_startupFailed = false;
     bool m_closed = false;

@@ -22,4 +22,9 @@ protected:
 
     void Event_GotFocus();
     void Event_LostFocus();
+
+private:
+    void waitForOtherWindow();
+
+    QMetaObject::Connection m_windowWatch;
 };

@@ -357,21 +357,7 @@ void Menu::enableTextFieldItems()
 
 void Menu::runTextFieldCommand(const QString &itemName)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        if (itemName == QLatin1String("EditUndo"))
-            line->undo();
-        else if (itemName == QLatin1String("EditCut"))
-            line->cut();
-        else if (itemName == QLatin1String("EditCopy"))
-            line->copy();
-        else if (itemName == QLatin1String("EditPaste"))
-            line->paste();
-        else if (line->hasSelectedText())
-            line->del();
-        return;
-    }
-    auto run = [&](auto *field) {
+    auto run = [&](auto *field, auto clear) {
         if (itemName == QLatin1String("EditUndo"))
             field->undo();
         else if (itemName == QLatin1String("EditCut"))
@@ -381,12 +367,19 @@ void Menu::runTextFieldCommand(const QString &itemName)
         else if (itemName == QLatin1String("EditPaste"))
             field->paste();
         else
-            field->textCursor().removeSelectedText();
+            clear(field);
     };
-    if (auto *text = qobject_cast<QTextEdit *>(focus))
-        run(text);
+    auto clearSelection = [](auto *field) { field->textCursor().removeSelectedText(); };
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        run(line, [](QLineEdit *field) {
+            if (field->hasSelectedText())
+                field->del();
+        });
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        run(text, clearSelection);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-        run(plain);
+        run(plain, clearSelection);
 }
 
 bool Menu::isOurShortcut(const QKeyCombination &key) const

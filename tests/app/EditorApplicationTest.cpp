@@ -1,1 +1,142 @@
+#include "ShellTestSupport.h"
+
+#include "app/EditorApplication.h"
+#include "app/Preferences.h"
+#include "app/RecentFilesManager.h"
+#include "platform/Folders.h"
+#include "platform/RecordingPrompter.h"
+#include "platform/RuntimeException.h"
+#include "platform/WindowRegistry.h"
+#include "support/TestFolder.h"
+
+#include <QPushButton>
+
 #include <gtest/gtest.h>
+
+namespace {
+const QString ParseError = QStringLiteral("An error occurred while parsing the XML file.");
+
+class EditorApplicationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Preferences::Reset();
+        RecentFilesManager::Clear();
+    }
+    void TearDown() override
+    {
+        closeAllWindows();
+        Preferences::Reset();
+        RecentFilesManager::Clear();
+    }
+    RecordingPrompter prompter;
+    TestFolder folder;
+};
+} // namespace
+
+TEST_F(EditorApplicationTest, TheApplicationObjectIsReachedThroughApp)
+{
+    EXPECT_EQ(&App(), qApp);
+    EXPECT_EQ(App().databasereference(), "");
+    EXPECT_EQ(EditorApplication::shortVersion(), QStringLiteral(ORVIK_VERSION));
+}
+
+TEST_F(EditorApplicationTest, AnExceptionEscapingAnyEventHandlerIsReportedAndTheProgramGoesOn)
+{
+    QPushButton button("Throw");
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        if (++clicks == 1)
+            throw RuntimeException("no such sign");
+    });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(prompter.messages(), QStringList { "Internal error: no such sign\nProceed with caution." });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(prompter.messages().size(), 1);
+}
+
+TEST_F(EditorApplicationTest, QuitWritesThePreferencesOnlyWhenStartUpReadThem)
+{
+    const QByteArray earlier = "<?xml version=\"1.0\"?><TransportableItem><dictionary><item><key>RecentItems</key>"
+                               "<array/></item><item><key>Mine</key><string>kept</string></item></dictionary>"
+                               "</TransportableItem>";
+    folder.write(Preferences::FileName(), earlier);
+    // Start-up has not read the preferences: the quit leaves the file alone.
+    ASSERT_FALSE(App().preferencesLoaded());
+    App().Event_Close();
+    EXPECT_EQ(folder.read(Preferences::FileName()), earlier);
+
+    // The symbol tables the start-up needs.
+    folder.write("HamSeparators.txt", "\n,\n\n");
+    QFile::copy(QStringLiteral(ORVIK_PROGRAM_DIR) + "/HamSymbols.txt", folder.filePath("HamSymbols.txt"));
+    App().Event_Open();
+    EXPECT_TRUE(App().preferencesLoaded());
+    App().Event_Close();
+    const QByteArray written = folder.read(Preferences::FileName());
+    EXPECT_TRUE(written.contains("<key>Mine</key><string>kept</string>"));
+    EXPECT_TRUE(written.contains("<key>RecentItems</key><array/>"));
+}
+
+TEST_F(EditorApplicationTest, ADocumentThatCannotBeReadOpensNothing)
+{
+    const int windows = int(WindowRegistry::instance().windows().size());
+    App().OpenDocument(std::make_shared<FolderItem>(folder.filePath("nowhere.orvik")));
+    EXPECT_EQ(prompter.messages(), QStringList { "The file \"nowhere.orvik\" could not be read." });
+    EXPECT_EQ(WindowRegistry::instance().windows().size(), windows);
+    EXPECT_TRUE(RecentFilesManager::Files().isEmpty());
+}
+
+TEST_F(EditorApplicationTest, OpenAsksForADocumentAndACancelDoesNothing)
+{
+    App()._FileOpen_Action();
+    ASSERT_EQ(prompter.events().size(), 1);
+    EXPECT_EQ(prompter.events().first().kind, RecordingPrompter::Kind::OpenFile);
+
+    prompter.clear();
+    prompter.queueFileName(folder.filePath("gone.orvik"));
+    Menu::instance().invoke("FileOpen");
+    EXPECT_EQ(prompter.messages(), QStringList { "The file \"gone.orvik\" could not be read." });
+}
+
+TEST_F(EditorApplicationTest, ClearMenuEmptiesOpenRecent)
+{
+    RecentFilesManager::Add(std::make_shared<FolderItem>(folder.write("a.orvik", "<signedtext/>")));
+    ASSERT_EQ(RecentFilesManager::Files().size(), 1);
+    Menu::instance().invoke("FileOpenRecentClearMenu");
+    EXPECT_TRUE(RecentFilesManager::Files().isEmpty());
+}
+
+#if __has_include("notation/HamNoSysTokens.h")
+TEST_F(EditorApplicationTest, UnreadableHamNoSysTablesEndTheStartUpAndKeepThePreferences)
+{
+    const QByteArray earlier = "<TransportableItem><dictionary/></TransportableItem>";
+    folder.write(Preferences::FileName(), earlier);
+    // No "HamSymbols.txt" in the program folder.
+    App().runStartup({});
+    EXPECT_TRUE(App().startupFailed());
+    EXPECT_EQ(prompter.messages(), QStringList { "InitHamNoSysTokens failed" });
+    EXPECT_TRUE(WindowRegistry::instance().windows().isEmpty());
+    App().Event_Close();
+    EXPECT_EQ(folder.read(Preferences::FileName()), earlier);
+}
+#endif
+
+#if __has_include("xml/MyXMLContainer.h") && __has_include("notation/HamNoSysTokens.h")
+TEST_F(EditorApplicationTest, MalformedIntonationMarksEndTheStartUpBeforeThePreferences)
+{
+    const QByteArray earlier = "<TransportableItem><dictionary/></TransportableItem>";
+    folder.write(Preferences::FileName(), earlier);
+    folder.write("HamSeparators.txt", "\n,\n\n");
+    QFile::copy(QStringLiteral(ORVIK_PROGRAM_DIR) + "/HamSymbols.txt", folder.filePath("HamSymbols.txt"));
+    folder.write("IntonationMarks.xml", "<signedtext><utterance></signedtext>");
+    App().runStartup({});
+    EXPECT_TRUE(prompter.messages().contains("Internal error: \nProceed with caution."));
+    EXPECT_FALSE(App().preferencesLoaded());
+    EXPECT_EQ(App().IntonationMarks, nullptr);
+    App().Event_Close();
+    EXPECT_EQ(folder.read(Preferences::FileName()), earlier);
+}
+#endif

@@ -1,0 +1,325 @@
+#include "lexicon/LexiconGateway.h"
+
+#include "lexicon/SqlText.h"
+#include "platform/Folders.h"
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+
+#include <atomic>
+
+namespace {
+LexiconGateway *s_current = nullptr;
+std::atomic<int> s_instances { 0 };
+
+QString errorText(const QSqlError &error)
+{
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+}
+} // namespace
+
+LexiconGateway::LexiconGateway()
+    : m_connectionPrefix(QStringLiteral("orvik_lexicon_%1_").arg(++s_instances))
+{ }
+
+LexiconGateway::~LexiconGateway()
+{
+    if (s_current == this)
+        s_current = nullptr;
+    dropConnection();
+}
+
+LexiconGateway *LexiconGateway::current()
+{
+    return s_current;
+}
+
+void LexiconGateway::setCurrent(LexiconGateway *gateway)
+{
+    s_current = gateway;
+}
+
+bool LexiconGateway::isConnected() const
+{
+    return m_database.isValid() && m_database.isOpen();
+}
+
+QString LexiconGateway::notConnectedMessage()
+{
+    return QStringLiteral("Not connected to the Database");
+}
+
+bool LexiconGateway::isLocalType(const QString &type)
+{
+    return type.compare(QLatin1String("REALSqlDatabase"), Qt::CaseInsensitive) == 0;
+}
+
+bool LexiconGateway::isMySQLType(const QString &type)
+{
+    return type.compare(QLatin1String("mySQLDatabase"), Qt::CaseInsensitive) == 0;
+}
+
+bool LexiconGateway::isPostgreSQLType(const QString &type)
+{
+    return type.compare(QLatin1String("postgreSQLDatabase"), Qt::CaseInsensitive) == 0;
+}
+
+bool LexiconGateway::isQuendaType(const QString &type)
+{
+    return type.compare(QLatin1String("Quenda"), Qt::CaseInsensitive) == 0;
+}
+
+bool LexiconGateway::isKnownType(const QString &type)
+{
+    return isLocalType(type) || isMySQLType(type) || isPostgreSQLType(type) || isQuendaType(type);
+}
+
+std::optional<ConnectionSettings> LexiconGateway::startupConfiguration()
+{
+    if (auto settings = ConnectionSettings::fromFile(Folders::programFile(QStringLiteral("DatabaseConnection.txt"))))
+        return settings;
+    const QString localFile = QStringLiteral("SignData.rsd");
+    if (QFileInfo(Folders::programFile(localFile)).isFile()) {
+        ConnectionSettings settings;
+        settings.type = QStringLiteral("REALSqlDatabase");
+        settings.name = localFile;
+        return settings;
+    }
+    return std::nullopt;
+}
+
+LexiconGateway::StartupResult LexiconGateway::connectFromConfiguration()
+{
+    const std::optional<ConnectionSettings> settings = startupConfiguration();
+    if (!settings || !isKnownType(settings->type))
+        return StartupResult::NotTried;
+    return attempt(*settings) ? StartupResult::Connected : StartupResult::Failed;
+}
+
+void LexiconGateway::dropConnection()
+{
+    if (!m_database.isValid())
+        return;
+    const QString name = m_database.connectionName();
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool LexiconGateway::attempt(const ConnectionSettings &settings)
+{
+    if (!isKnownType(settings.type))
+        return false;
+    dropConnection();
+    m_connectionError.clear();
+    bool connected = false;
+    if (isLocalType(settings.type)) {
+        connected = openLocal(settings);
+    } else if (isMySQLType(settings.type)) {
+        const QString driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")) ? QStringLiteral("QMYSQL")
+                                                                                         : QStringLiteral("QMARIADB");
+        connected = openServer(driver, QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"), settings);
+    } else {
+        connected = openServer(QStringLiteral("QPSQL"), QStringLiteral("connect_timeout=10"), settings);
+    }
+    if (!connected) {
+        setError(m_connectionError);
+        return false;
+    }
+    clearError();
+    m_databaseType = settings.type;
+    m_databaseReference = isLocalType(settings.type) ? settings.name : settings.host;
+    return true;
+}
+
+bool LexiconGateway::openLocal(const ConnectionSettings &settings)
+{
+    // A bare name means a file beside the program; a relative path is taken
+    // from there too.
+    const QFileInfo info(settings.name);
+    const QString path = info.isAbsolute() ? settings.name : Folders::programFile(settings.name);
+    m_database
+        = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionPrefix + QString::number(++m_attempts));
+    // Opened read-write without "create": a missing file is a failed connection,
+    // never a new empty lexicon.
+    m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    m_database.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+        + QStringLiteral("?mode=rw"));
+    if (!m_database.open()) {
+        m_connectionError = errorText(m_database.lastError());
+        return false;
+    }
+    // SQLite reads the file lazily; a file that is no database fails here.
+    QSqlQuery probe(m_database);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        m_connectionError = errorText(probe.lastError());
+        probe = QSqlQuery();
+        m_database.close();
+        return false;
+    }
+    return true;
+}
+
+bool LexiconGateway::openServer(const QString &driver, const QString &options, const ConnectionSettings &settings)
+{
+    m_database = QSqlDatabase::addDatabase(driver, m_connectionPrefix + QString::number(++m_attempts));
+    m_database.setConnectOptions(options);
+    m_database.setDatabaseName(settings.name);
+    m_database.setHostName(settings.host);
+    // Port 0 leaves the client's own default in force.
+    if (settings.port > 0)
+        m_database.setPort(settings.port);
+    // This form of open() keeps the password out of the connection object. An
+    // empty password is passed as none, so the client's own credential file
+    // (libpq's .pgpass) applies.
+    if (!m_database.open(settings.user, settings.password)) {
+        m_connectionError = errorText(m_database.lastError());
+        return false;
+    }
+    return true;
+}
+
+void LexiconGateway::setError(const QString &message)
+{
+    m_error = true;
+    m_errorMessage = message;
+}
+
+void LexiconGateway::clearError()
+{
+    m_error = false;
+    m_errorMessage.clear();
+}
+
+std::optional<QSqlQuery> LexiconGateway::run(const QString &statement, const QVariantList &values)
+{
+    m_lastStatement = statement;
+    if (!isConnected()) {
+        setError(notConnectedMessage());
+        return std::nullopt;
+    }
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    bool ok;
+    if (values.isEmpty()) {
+        ok = query.exec(statement);
+    } else {
+        ok = query.prepare(statement);
+        if (ok) {
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            ok = query.exec();
+        }
+    }
+    if (!ok) {
+        setError(errorText(query.lastError()));
+        return std::nullopt;
+    }
+    clearError();
+    return query;
+}
+
+std::unique_ptr<RowSet> LexiconGateway::SQLSelect(const QString &query, bool prefixed, const QVariantList &values)
+{
+    const QString statement = prefixed && isQuendaType(m_databaseType) ? SqlText::serverTablePrefix(query) : query;
+    std::optional<QSqlQuery> rows = run(statement, values);
+    if (!rows) {
+        Prompter::instance().message(
+            QStringLiteral("Error in SQLSelect: ") + m_errorMessage + QStringLiteral(": ") + statement);
+        return nullptr;
+    }
+    return std::make_unique<RowSet>(std::move(*rows));
+}
+
+void LexiconGateway::SQLExecute(const QString &statement, const QVariantList &values)
+{
+    // The lexicon server is never written; the error state stays as it was.
+    if (isQuendaType(m_databaseType)) {
+        m_lastStatement.clear();
+        return;
+    }
+    QString rewritten = statement;
+    const bool mySQL = isMySQLType(m_databaseType);
+    if (mySQL && !m_database.databaseName().isEmpty())
+        rewritten = SqlText::qualifyInserts(rewritten, m_database.databaseName());
+    if (mySQL || isLocalType(m_databaseType))
+        rewritten = SqlText::booleansToDigits(rewritten, mySQL);
+    run(rewritten, values);
+}
+
+bool LexiconGateway::Database2Boolean(const QString &text)
+{
+    return !(
+        text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"));
+}
+
+QString LexiconGateway::Boolean2DatabaseString(const QString &text) const
+{
+    const bool value = Database2Boolean(text);
+    if (isMySQLType(m_databaseType))
+        return value ? QStringLiteral("1") : QStringLiteral("0");
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString LexiconGateway::BooleanString(const QString &text)
+{
+    return Database2Boolean(text) ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString LexiconGateway::SQLValue(const QString &query, const QVariantList &values)
+{
+    std::unique_ptr<RowSet> rows = SQLSelect(query, true, values);
+    if (!rows)
+        return QString();
+    QString result;
+    if (!rows->atEnd() && rows->fieldCount() > 0)
+        result = rows->field(1);
+    rows->close();
+    return result;
+}
+
+bool LexiconGateway::supportsHelper() const
+{
+    return isQuendaType(m_databaseType);
+}
+
+bool LexiconGateway::GaranteesUTF8() const
+{
+    return isQuendaType(m_databaseType) || isPostgreSQLType(m_databaseType);
+}
+
+bool LexiconGateway::beginTransaction()
+{
+    if (isQuendaType(m_databaseType))
+        return true;
+    if (!isConnected()) {
+        setError(notConnectedMessage());
+        return false;
+    }
+    if (!m_database.transaction()) {
+        setError(errorText(m_database.lastError()));
+        return false;
+    }
+    return true;
+}
+
+bool LexiconGateway::commitTransaction()
+{
+    if (isQuendaType(m_databaseType))
+        return true;
+    if (!isConnected() || !m_database.commit()) {
+        setError(isConnected() ? errorText(m_database.lastError()) : notConnectedMessage());
+        return false;
+    }
+    return true;
+}
+
+void LexiconGateway::rollbackTransaction()
+{
+    if (!isQuendaType(m_databaseType) && isConnected())
+        m_database.rollback();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "lexicon/ConnectionSettings.h"
+#include "lexicon/RowSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+// The one lexicon connection and every query and statement that reaches it.
+// It hides the differences between the four kinds of store: a local database
+// file ("REALSqlDatabase"), a MySQL server ("mySQLDatabase"), a PostgreSQL
+// server ("postgreSQLDatabase") and the read-only lexicon server ("Quenda").
+//
+// Statements are program text; every value from a person, a file, a document
+// or a row goes in as a bound value ("?" placeholders, values in order). The
+// rewrites of a store type act on the statement's own words only, never inside
+// quoted literals.
+//
+// The application owns one gateway and makes it current, so that code below
+// the application (the SAMPA import, for one) can reach it.
+class LexiconGateway
+{
+public:
+    enum class StartupResult {
+        Connected, // the configuration connected
+        Failed, // an attempt was made and failed
+        NotTried // no configuration, or one of no known type
+    };
+
+    LexiconGateway();
+    ~LexiconGateway();
+    LexiconGateway(const LexiconGateway &) = delete;
+    LexiconGateway &operator=(const LexiconGateway &) = delete;
+
+    static LexiconGateway *current();
+    static void setCurrent(LexiconGateway *gateway);
+
+    // Connection state. EditorData is invalid until the first attempt; after a
+    // failed attempt it is that attempt's unopened connection.
+    QSqlDatabase EditorData() const { return m_database; }
+    QString DatabaseType() const { return m_databaseType; }
+    QString databasereference() const { return m_databaseReference; }
+    bool isConnected() const;
+
+    // The configuration found at start-up: "DatabaseConnection.txt" beside the
+    // program, or else "SignData.rsd" there as a local database; none without.
+    static std::optional<ConnectionSettings> startupConfiguration();
+    // Tries the start-up configuration once, without asking.
+    StartupResult connectFromConfiguration();
+    // One attempt with the given settings: a new connection object replaces
+    // EditorData and is opened. On success DatabaseType and databasereference
+    // are set; a type of no known kind makes no attempt and returns false.
+    bool attempt(const ConnectionSettings &settings);
+    // The client's error text of the last failed attempt.
+    QString connectionErrorMessage() const { return m_connectionError; }
+
+    // The database methods of the application.
+    std::unique_ptr<RowSet> SQLSelect(const QString &query, bool prefixed, const QVariantList &values = {});
+    void SQLExecute(const QString &statement, const QVariantList &values = {});
+    bool DatabaseError() const { return m_error; }
+    QString DatabaseErrorMessage() const { return m_errorMessage; }
+    static bool Database2Boolean(const QString &text);
+    QString Boolean2DatabaseString(const QString &text) const;
+    static QString BooleanString(const QString &text);
+    QString SQLValue(const QString &query, const QVariantList &values = {});
+    bool supportsHelper() const;
+    bool GaranteesUTF8() const;
+
+    // One transaction around a whole-table replacement. Nothing happens for the
+    // lexicon server, which is never written.
+    bool beginTransaction();
+    bool commitTransaction();
+    void rollbackTransaction();
+
+    // The statement as last sent to the store (after its rewrites, with its
+    // placeholders), or the empty text when the last call sent nothing.
+    QString lastStatement() const { return m_lastStatement; }
+
+    // Kinds of store, letter case ignored.
+    static bool isLocalType(const QString &type);
+    static bool isMySQLType(const QString &type);
+    static bool isPostgreSQLType(const QString &type);
+    static bool isQuendaType(const QString &type);
+    static bool isKnownType(const QString &type);
+
+    // Our own message while there is no open connection.
+    static QString notConnectedMessage();
+
+private:
+    std::optional<QSqlQuery> run(const QString &statement, const QVariantList &values);
+    void setError(const QString &message);
+    void clearError();
+    void dropConnection();
+    bool openLocal(const ConnectionSettings &settings);
+    bool openServer(const QString &driver, const QString &options, const ConnectionSettings &settings);
+
+    QString m_connectionPrefix;
+    int m_attempts = 0;
+    QSqlDatabase m_database;
+    QString m_databaseType;
+    QString m_databaseReference;
+    QString m_connectionError;
+    bool m_error = false;
+    QString m_errorMessage;
+    QString m_lastStatement;
+};

@@ -1,0 +1,176 @@
+#include "LexiconTestSupport.h"
+
+#include "lexicon/DBConnect.h"
+#include "lexicon/SqlText.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUuid>
+
+namespace LexiconTestSupport {
+
+QStringList hostileTexts()
+{
+    return { QStringLiteral("O'Br\\' OR 1=1 -- é ß \\"), QStringLiteral("\\' OR 1=1 -- "),
+        QStringLiteral("'); DROP TABLE lexgw_sign; --"), QStringLiteral("TRUE"), QStringLiteral("false"),
+        QStringLiteral("insert into x"), QStringLiteral("FROM sign"), QStringLiteral("\"quoted\" `name` ? $1 :name"),
+        QStringLiteral("Grüße 😀 \u0131") };
+}
+
+Direct::Direct(const QString &driver, const QString &database, const std::optional<ServerCoordinates> &server,
+    const QString &user, const QString &password)
+    : m_name(QUuid::createUuid().toString())
+{
+    m_db = QSqlDatabase::addDatabase(driver, m_name);
+    m_db.setDatabaseName(database);
+    if (server) {
+        m_db.setHostName(server->host);
+        m_db.setPort(server->port);
+        m_db.setUserName(user.isEmpty() ? server->user : user);
+        m_db.setPassword(user.isEmpty() ? server->password : password);
+    }
+    if (!m_db.open())
+        m_error = m_db.lastError().text();
+}
+
+Direct::~Direct()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool Direct::exec(const QStringList &statements)
+{
+    QSqlQuery query(m_db);
+    for (const QString &statement : statements) {
+        if (!query.exec(statement)) {
+            m_error = query.lastError().text() + QStringLiteral(" in: ") + statement;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Direct::execBound(const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(m_db);
+    bool ok = query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    ok = ok && query.exec();
+    if (!ok)
+        m_error = query.lastError().text() + QStringLiteral(" in: ") + statement;
+    return ok;
+}
+
+bool Direct::runScript(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("cannot read ") + path;
+        return false;
+    }
+    return exec(SqlText::scriptStatements(QString::fromUtf8(file.readAll())));
+}
+
+QString Direct::value(const QString &query)
+{
+    const QStringList values = column(query);
+    return values.isEmpty() ? QString() : values.first();
+}
+
+QStringList Direct::column(const QString &statement)
+{
+    QSqlQuery query(m_db);
+    QStringList values;
+    if (!query.exec(statement)) {
+        m_error = query.lastError().text();
+        return values;
+    }
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+ConnectionSettings serverSettings(const QString &type, const ServerCoordinates &server)
+{
+    ConnectionSettings settings;
+    settings.type = type;
+    settings.name = server.database;
+    settings.host = server.host;
+    settings.port = server.port;
+    settings.user = server.user;
+    settings.password = server.password;
+    return settings;
+}
+
+QByteArray connectionFile(const ConnectionSettings &settings)
+{
+    QString text;
+    text += QStringLiteral("DATABASE TYPE=") + settings.type + QStringLiteral("\r\n");
+    text += QStringLiteral("database name=") + settings.name + QStringLiteral("\r\n");
+    text += QStringLiteral("# comment lines begin with no key\n");
+    text += QStringLiteral("database IP:") + settings.host + QStringLiteral("\n");
+    text += QStringLiteral("Database Port\t") + QString::number(settings.port) + QStringLiteral("\n");
+    text += QStringLiteral("database username=") + settings.user + QStringLiteral("\n");
+    text += QStringLiteral("database password=") + settings.password + QStringLiteral("\n");
+    return text.toUtf8();
+}
+
+void chooseType(DBConnect &dialog, const QString &type)
+{
+    const int index = dialog.dbtypemenu->findText(type);
+    dialog.dbtypemenu->setCurrentIndex(index);
+    Q_EMIT dialog.dbtypemenu->activated(index);
+}
+
+int answerDialog(QDialog *dialog, const ConnectionSettings &settings)
+{
+    auto *connect = qobject_cast<DBConnect *>(dialog);
+    if (!connect)
+        return 0;
+    if (connect->dbtypemenu->currentText() != settings.type)
+        chooseType(*connect, settings.type);
+    auto type = [](QLineEdit *field, const QString &text) {
+        field->clear();
+        QTest::keyClicks(field, text);
+    };
+    if (connect->EditFieldDBName->isEnabled())
+        type(connect->EditFieldDBName, settings.name);
+    if (connect->EditFieldHost->isEnabled()) {
+        type(connect->EditFieldHost, settings.host);
+        type(connect->EditFieldPort, QString::number(settings.port));
+        type(connect->EditFieldUser, settings.user);
+        type(connect->EditFieldPassword, settings.password);
+    }
+    QTest::mouseClick(connect->Connect, Qt::LeftButton);
+    return connect->result();
+}
+
+int cancelDialog(QDialog *dialog)
+{
+    auto *connect = qobject_cast<DBConnect *>(dialog);
+    if (!connect)
+        return 0;
+    QTest::mouseClick(connect->Cancel, Qt::LeftButton);
+    return connect->result();
+}
+
+std::optional<ServerCoordinates> lexiconServerAdmin()
+{
+    auto server = TestServers::lexiconServer();
+    const QString user = qEnvironmentVariable("ORVIK_TEST_PG_ADMIN_USER");
+    if (!server || user.isEmpty())
+        return std::nullopt;
+    server->user = user;
+    server->password = qEnvironmentVariable("ORVIK_TEST_PG_ADMIN_PASSWORD");
+    return server;
+}
+
+} // namespace LexiconTestSupport
