@@ -75,9 +75,7 @@ void InfoWindow::Cancel_Action()
     done(QDialog::Rejected);
 }
 
-void InfoWindow::AddMenuHandlers(QWidget *)
-{
-}
+void InfoWindow::AddMenuHandlers(QWidget *) { }
 
 void InfoWindow::reject()
 {

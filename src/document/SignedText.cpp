@@ -21,8 +21,8 @@ std::shared_ptr<MyXMLContainer> NewDocument(const QString &databaseReference)
     auto container = std::make_shared<MyXMLContainer>();
     container->AddObject(
         std::make_shared<MyXMLPInstruction>(QStringLiteral(R"(xml version="1.0" encoding="UTF-8" standalone="no")")));
-    container->AddObject(std::make_shared<MyXMLDeclaration>(QStringLiteral("DOCTYPE signedtext SYSTEM \"%1\"")
-                                                                 .arg(doctypeSystemId())));
+    container->AddObject(
+        std::make_shared<MyXMLDeclaration>(QStringLiteral("DOCTYPE signedtext SYSTEM \"%1\"").arg(doctypeSystemId())));
     container->AddObject(std::make_shared<MyXMLElement>(QStringLiteral("signedtext")));
     const auto root = RequireRoot(*container);
     root->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("database"), databaseReference));

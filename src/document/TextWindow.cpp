@@ -86,10 +86,11 @@ TextWindow::TextWindow(QWidget *parent)
             clickedColumn = index.column();
     });
 
-    appendButton = addButton(QStringLiteral("appendButton"), 12, QStringLiteral("Adds a new utterance to the document"));
+    appendButton
+        = addButton(QStringLiteral("appendButton"), 12, QStringLiteral("Adds a new utterance to the document"));
     appendButton->setIcon(ProgramResources::Plus());
-    deleteButton
-        = addButton(QStringLiteral("deleteButton"), 62, QStringLiteral("Deletes the selected utterances from the document"));
+    deleteButton = addButton(
+        QStringLiteral("deleteButton"), 62, QStringLiteral("Deletes the selected utterances from the document"));
     deleteButton->setIcon(ProgramResources::Minus());
     joinButton = addButton(QStringLiteral("joinButton"), 112, QStringLiteral("Joins the selected utterances into one"));
     joinButton->setIcon(ProgramResources::JoinRows());
@@ -146,16 +147,14 @@ bool TextWindow::eventFilter(QObject *watched, QEvent *event)
     return WindowMenuWindow::eventFilter(watched, event);
 }
 
-void TextWindow::Open()
-{
-}
+void TextWindow::Open() { }
 
 void TextWindow::utterances_Open()
 {
     // The sentence column is edited in place in a multi-line editor (see the
     // delegate); the glosses column is not editable.
-    utterances->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-        | QAbstractItemView::SelectedClicked);
+    utterances->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
 }
 
 void TextWindow::utterances_CellTextChange(int row, int column)
@@ -208,11 +207,11 @@ void TextWindow::info_Action()
         const QString *result;
     };
     const Field fields[] = {
-        {QStringLiteral("language"), dialog.EditSL->text(), &dialog.SL},
-        {QStringLiteral("title"), dialog.EditName->text(), &dialog.DocumentTitle},
-        {QStringLiteral("spokenlanguage"), dialog.EditLang->text(), &dialog.TextLang},
-        {QStringLiteral("TextURL"), dialog.EditAddress->text(), &dialog.TextURL},
-        {QStringLiteral("Template"), dialog.EditTemplate->text(), &dialog.Template},
+        { QStringLiteral("language"), dialog.EditSL->text(), &dialog.SL },
+        { QStringLiteral("title"), dialog.EditName->text(), &dialog.DocumentTitle },
+        { QStringLiteral("spokenlanguage"), dialog.EditLang->text(), &dialog.TextLang },
+        { QStringLiteral("TextURL"), dialog.EditAddress->text(), &dialog.TextURL },
+        { QStringLiteral("Template"), dialog.EditTemplate->text(), &dialog.Template },
     };
 
     const int result = Prompter::instance().runModal(&dialog);
@@ -416,8 +415,8 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     const QString proposedName = SignedText::ProposedFileName(Title());
     const QString proposedPath
         = myFolderItem ? QFileInfo(myFolderItem->path()).dir().filePath(proposedName) : proposedName;
-    const QString chosen
-        = Prompter::instance().saveFileName(QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik.dialogFilter());
+    const QString chosen = Prompter::instance().saveFileName(
+        QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik.dialogFilter());
     if (chosen.isEmpty())
         return SaveResult::Cancelled;
     const QString path = QFileInfo(chosen).absoluteFilePath();
@@ -429,8 +428,8 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
         return SaveResult::Failed;
     }
     if (!rootElement->GetAttribute(QStringLiteral("title")))
-        rootElement->AddObject(std::make_shared<MyXMLAttribute>(
-            QStringLiteral("title"), SignedText::StripDocumentExtension(fileName)));
+        rootElement->AddObject(
+            std::make_shared<MyXMLAttribute>(QStringLiteral("title"), SignedText::StripDocumentExtension(fileName)));
     const QString reference = App().databasereference();
     if (!rootElement->GetAttribute(QStringLiteral("database")))
         rootElement->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("database"), reference));

@@ -7,11 +7,9 @@
 
 UtteranceCellDelegate::UtteranceCellDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-{
-}
+{ }
 
-void UtteranceCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-    const QModelIndex &index) const
+void UtteranceCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     if (!index.data(UtteranceListModel::BorderedRole).toBool())
@@ -29,8 +27,8 @@ void UtteranceCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->restore();
 }
 
-QWidget *UtteranceCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-    const QModelIndex &index) const
+QWidget *UtteranceCellDelegate::createEditor(
+    QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (index.column() != UtteranceListModel::SpokenColumn)
         return QStyledItemDelegate::createEditor(parent, option, index);

@@ -4,8 +4,7 @@
 
 UtteranceListModel::UtteranceListModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{ }
 
 int UtteranceListModel::rowCount(const QModelIndex &parent) const
 {
@@ -125,7 +124,7 @@ void UtteranceListModel::setCellText(int row, int column, const QString &text)
     else
         throw OutOfBoundsException();
     const QModelIndex changed = index(row, column);
-    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    Q_EMIT dataChanged(changed, changed, { Qt::DisplayRole, Qt::EditRole });
 }
 
 bool UtteranceListModel::isBordered(int row) const
@@ -138,7 +137,7 @@ void UtteranceListModel::setBordered(int row, bool bordered)
 {
     checkRow(row);
     m_rows[row].bordered = bordered;
-    Q_EMIT dataChanged(index(row, 0), index(row, 1), {BorderedRole});
+    Q_EMIT dataChanged(index(row, 0), index(row, 1), { BorderedRole });
 }
 
 void UtteranceListModel::checkRow(int row) const

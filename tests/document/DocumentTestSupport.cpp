@@ -6,8 +6,8 @@
 #include "document/TextWindow.h"
 #include "platform/FolderItem.h"
 #include "platform/RecordingPrompter.h"
-#include "xml/MyXMLContainer.h"
 #include "platform/WindowRegistry.h"
+#include "xml/MyXMLContainer.h"
 
 #include <QApplication>
 #include <QLabel>

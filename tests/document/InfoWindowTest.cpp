@@ -61,13 +61,14 @@ TEST_F(InfoWindowTest, DialogLayout)
             fields.append(widget);
     }
     EXPECT_EQ(fields,
-        QList<QWidget *>({dialog.EditAddress, dialog.EditTemplate, dialog.EditName, dialog.EditDB, dialog.EditSL,
-            dialog.EditLang}));
+        QList<QWidget *>({ dialog.EditAddress, dialog.EditTemplate, dialog.EditName, dialog.EditDB, dialog.EditSL,
+            dialog.EditLang }));
 }
 
 TEST_F(InfoWindowTest, CompareAndWriteRules)
 {
-    const QByteArray newDocumentRoot = "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\">";
+    const QByteArray newDocumentRoot
+        = "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\">";
     const struct
     {
         const char *what;
@@ -77,40 +78,41 @@ TEST_F(InfoWindowTest, CompareAndWriteRules)
         QStringList expected;
         bool modified;
     } cases[] = {
-        {"cancel", newDocumentRoot, [](InfoWindow &d) { d.EditName->setText("x"); }, false,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en"}, false},
-        {"select unchanged", newDocumentRoot, nullptr, true,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en"}, false},
-        {"letter case only", newDocumentRoot, [](InfoWindow &d) { d.EditSL->setText("SGN-GB"); }, true,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en"}, false},
-        {"blanks trimmed", newDocumentRoot, [](InfoWindow &d) { d.EditLang->setText("  de "); }, true,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage=de"}, true},
-        {"emptied stays", newDocumentRoot, [](InfoWindow &d) { d.EditLang->setText("   "); }, true,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage="}, true},
-        {"new ones appended in order", newDocumentRoot,
+        { "cancel", newDocumentRoot, [](InfoWindow &d) { d.EditName->setText("x"); }, false,
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en" }, false },
+        { "select unchanged", newDocumentRoot, nullptr, true,
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en" }, false },
+        { "letter case only", newDocumentRoot, [](InfoWindow &d) { d.EditSL->setText("SGN-GB"); }, true,
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en" }, false },
+        { "blanks trimmed", newDocumentRoot, [](InfoWindow &d) { d.EditLang->setText("  de "); }, true,
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=de" }, true },
+        { "emptied stays", newDocumentRoot, [](InfoWindow &d) { d.EditLang->setText("   "); }, true,
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=" }, true },
+        { "new ones appended in order", newDocumentRoot,
             [](InfoWindow &d) {
                 d.EditTemplate->setText("tpl");
                 d.EditAddress->setText("https://example.org");
                 d.EditName->setText("Story");
             },
             true,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en", "title=Story",
-                "TextURL=https://example.org", "Template=tpl"},
-            true},
-        {"empty field for absent attribute adds nothing", newDocumentRoot,
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en", "title=Story",
+                "TextURL=https://example.org", "Template=tpl" },
+            true },
+        { "empty field for absent attribute adds nothing", newDocumentRoot,
             [](InfoWindow &d) { d.EditName->setText("  "); }, true,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en"}, false},
-        {"other letter case updated in place", "<signedtext texturl=\"old\" language=\"sgn-gb\">",
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en" }, false },
+        { "other letter case updated in place", "<signedtext texturl=\"old\" language=\"sgn-gb\">",
             [](InfoWindow &d) {
                 EXPECT_EQ(d.EditAddress->text(), QStringLiteral("old"));
                 d.EditAddress->setText("new");
             },
-            true, {"texturl=new", "language=sgn-gb"}, true},
-        {"stored blanks come back trimmed", "<signedtext title=\" padded \">", nullptr, true, {"title=padded"}, true},
-        {"database never written", newDocumentRoot, [](InfoWindow &d) { d.EditDB->setText("other"); }, true,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en"}, false},
-        {"entities stored decoded", newDocumentRoot, [](InfoWindow &d) { d.EditName->setText("a &lt; b"); }, true,
-            {"database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en", "title=a < b"}, true},
+            true, { "texturl=new", "language=sgn-gb" }, true },
+        { "stored blanks come back trimmed", "<signedtext title=\" padded \">", nullptr, true, { "title=padded" },
+            true },
+        { "database never written", newDocumentRoot, [](InfoWindow &d) { d.EditDB->setText("other"); }, true,
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en" }, false },
+        { "entities stored decoded", newDocumentRoot, [](InfoWindow &d) { d.EditName->setText("a &lt; b"); }, true,
+            { "database=SignData.rsd", "language=sgn-gb", "spokenlanguage=en", "title=a < b" }, true },
     };
     for (const auto &c : cases) {
         TextWindow *window = windowWithRoot(c.root);
@@ -134,6 +136,6 @@ TEST_F(InfoWindowTest, DialogEndedWithoutAButtonWritesNothing)
         return 0;
     });
     window->info_Action();
-    EXPECT_EQ(attributes(window), QStringList({"language=sgn-gb"}));
+    EXPECT_EQ(attributes(window), QStringList({ "language=sgn-gb" }));
     EXPECT_FALSE(window->GetNeedsSave());
 }

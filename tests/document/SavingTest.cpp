@@ -106,7 +106,7 @@ TEST_F(SavingTest, OpenSaveRoundTripKeepsTheDocument)
     // Saving again without reading gives the same bytes.
     ASSERT_TRUE(window->SaveContents());
     EXPECT_EQ(folder.read(QStringLiteral("story.orvik")), saved);
-    MyXMLContainer reread{QFileInfo(folder.filePath(QStringLiteral("story.orvik")))};
+    MyXMLContainer reread { QFileInfo(folder.filePath(QStringLiteral("story.orvik"))) };
     EXPECT_EQ(rootText(reread.GetXMLString().toUtf8()), rootText(original));
 }
 
@@ -124,8 +124,8 @@ TEST_F(SavingTest, SaveAsNamingAndAttributes)
     window->_FileSaveAs_Action();
     EXPECT_EQ(prompter.lastProposedPath(), QDir(folder.path()).filePath(QStringLiteral("story.orvik")));
     EXPECT_TRUE(prompter.messages().isEmpty());
-    EXPECT_EQ(rootAttributes(window),
-        QStringList({database, "language=sgn-gb", "spokenlanguage=en", "title=renamed"}));
+    EXPECT_EQ(
+        rootAttributes(window), QStringList({ database, "language=sgn-gb", "spokenlanguage=en", "title=renamed" }));
     EXPECT_EQ(window->Title(), QStringLiteral("renamed.orvik"));
     EXPECT_EQ(window->GetFilename(), QStringLiteral("renamed.orvik"));
     EXPECT_FALSE(window->GetNeedsSave());
@@ -138,8 +138,8 @@ TEST_F(SavingTest, SaveAsNamingAndAttributes)
     prompter.queueFileName(folder.filePath(QStringLiteral("third.XML")));
     EXPECT_TRUE(window->SaveContentsAs());
     EXPECT_EQ(prompter.lastProposedPath(), QDir(folder.path()).filePath(QStringLiteral("renamed.orvik")));
-    EXPECT_EQ(rootAttributes(window),
-        QStringList({database, "language=sgn-gb", "spokenlanguage=en", "title=renamed"}));
+    EXPECT_EQ(
+        rootAttributes(window), QStringList({ database, "language=sgn-gb", "spokenlanguage=en", "title=renamed" }));
     EXPECT_EQ(window->Title(), QStringLiteral("third.XML"));
 
     // Cancelling changes nothing and says nothing.
@@ -165,7 +165,7 @@ TEST_F(SavingTest, DocumentNamedNewDocumentCountsAsNeverSaved)
     window->_FileSave_Action();
     // The save dialog came, was cancelled, and Save reports the failure.
     EXPECT_EQ(prompter.events().first().kind, RecordingPrompter::Kind::SaveFile);
-    EXPECT_EQ(prompter.messages(), QStringList({SaveFailed}));
+    EXPECT_EQ(prompter.messages(), QStringList({ SaveFailed }));
     EXPECT_TRUE(window->GetNeedsSave());
     EXPECT_EQ(folder.read(QStringLiteral("New Document")), sampleDocument());
 }
@@ -178,7 +178,7 @@ TEST_F(SavingTest, SaveFailures)
         window->SetTitle(QStringLiteral("lost.orvik"));
         window->SetNeedsSave(true);
         window->_FileSave_Action();
-        EXPECT_EQ(prompter.messages(), QStringList({"myfolderItem is nil", SaveFailed}));
+        EXPECT_EQ(prompter.messages(), QStringList({ "myfolderItem is nil", SaveFailed }));
         EXPECT_TRUE(window->GetNeedsSave());
         EXPECT_TRUE(window->isWindowModified());
     }
@@ -187,10 +187,11 @@ TEST_F(SavingTest, SaveFailures)
         prompter.clear();
         TextWindow *window = openFile(QStringLiteral("gone.orvik"), sampleDocument());
         ASSERT_TRUE(window);
-        window->SetFolderItem(std::make_shared<FolderItem>(folder.filePath(QStringLiteral("gone.orvik/inside/gone.orvik"))));
+        window->SetFolderItem(
+            std::make_shared<FolderItem>(folder.filePath(QStringLiteral("gone.orvik/inside/gone.orvik"))));
         window->SetNeedsSave(true);
         window->_FileSave_Action();
-        EXPECT_EQ(prompter.messages(), QStringList({SaveFailed}));
+        EXPECT_EQ(prompter.messages(), QStringList({ SaveFailed }));
         EXPECT_TRUE(window->GetNeedsSave());
         EXPECT_EQ(folder.read(QStringLiteral("gone.orvik")), sampleDocument());
     }
@@ -213,7 +214,7 @@ TEST_F(SavingTest, SaveAsFailureKeepsTitleAndFile)
     ASSERT_TRUE(window);
     prompter.queueFileName(folder.filePath(QStringLiteral("story.orvik/cannot.orvik")));
     EXPECT_FALSE(window->SaveContentsAs());
-    EXPECT_EQ(prompter.messages(), QStringList({SaveAsFailed}));
+    EXPECT_EQ(prompter.messages(), QStringList({ SaveAsFailed }));
     EXPECT_EQ(window->Title(), QStringLiteral("story.orvik"));
     EXPECT_EQ(window->GetFilename(), QStringLiteral("story.orvik"));
     // The database was rewritten in place, so the document counts as modified.
@@ -230,7 +231,7 @@ TEST_F(SavingTest, FailedSaveFromTheCloseQuestionKeepsTheWindowOpen)
     queueSaveChangesAnswer(prompter, QStringLiteral("DoSave"));
     EXPECT_FALSE(window->close());
     EXPECT_FALSE(window.isNull());
-    EXPECT_EQ(prompter.messages(), QStringList({SaveFailed}));
+    EXPECT_EQ(prompter.messages(), QStringList({ SaveFailed }));
     EXPECT_TRUE(window->GetNeedsSave());
     EXPECT_EQ(folder.read(QStringLiteral("story.orvik")), sampleDocument());
 }

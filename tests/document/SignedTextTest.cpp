@@ -52,7 +52,7 @@ TEST(SignedText, NewDocumentIsTheSkeletonWithOurDoctype)
 
     const auto root = SignedText::Root(*container);
     ASSERT_TRUE(root);
-    EXPECT_EQ(attributeNames(*root), QStringList({"database", "language", "spokenlanguage"}));
+    EXPECT_EQ(attributeNames(*root), QStringList({ "database", "language", "spokenlanguage" }));
     EXPECT_EQ(root->ElementCount(), 0);
 }
 
@@ -66,8 +66,8 @@ TEST(SignedText, InsertUtteranceByPosition)
     EXPECT_TRUE(SignedText::InsertUtterance(*root, 3, QStringLiteral("C")));
     EXPECT_FALSE(SignedText::InsertUtterance(*root, 0, QStringLiteral("x")));
     EXPECT_FALSE(SignedText::InsertUtterance(*root, 5, QStringLiteral("x")));
-    EXPECT_EQ(spokenTexts(*root), QStringList({"A", "B", "C"}));
-    EXPECT_EQ(attributeNames(*root->GetElement(1)), QStringList({"spoken"}));
+    EXPECT_EQ(spokenTexts(*root), QStringList({ "A", "B", "C" }));
+    EXPECT_EQ(attributeNames(*root->GetElement(1)), QStringList({ "spoken" }));
     EXPECT_EQ(root->GetElement(1)->GetName(), QStringLiteral("utterance"));
 }
 
@@ -77,12 +77,12 @@ TEST(SignedText, InsertKeepsWhitespaceAndCommentsBeforeTheElement)
     TestFolder folder;
     const QString path = folder.write(QStringLiteral("doc.orvik"),
         "<signedtext>\r\t<utterance spoken=\"A\"/>\r\t<!-- two -->\r\t<utterance spoken=\"B\"/>\r</signedtext>");
-    MyXMLContainer parsed{QFileInfo(path)};
+    MyXMLContainer parsed { QFileInfo(path) };
     const auto root = SignedText::Root(parsed);
     ASSERT_TRUE(root);
     const int contentBefore = root->ContentCount();
     ASSERT_TRUE(SignedText::InsertUtterance(*root, 2, QStringLiteral("new")));
-    EXPECT_EQ(spokenTexts(*root), QStringList({"A", "new", "B"}));
+    EXPECT_EQ(spokenTexts(*root), QStringList({ "A", "new", "B" }));
     EXPECT_EQ(root->ContentCount(), contentBefore + 1);
     // The new element stands right before B: comment and whitespace stay before it.
     EXPECT_TRUE(root->GetXMLString().contains(QLatin1String("<!-- two -->\r\t<utterance spoken=\"new\"")))
@@ -93,9 +93,10 @@ TEST(SignedText, RowTextsOfAnUtterance)
 {
     TestFolder folder;
     const QString path = folder.write(QStringLiteral("doc.orvik"),
-        "<signedtext><utterance spoken=\"a &amp; b\"><sign gloss=\"HOUSE\"/>\r<SIGN gloss=\"BIG\"/><other gloss=\"NO\"/>"
+        "<signedtext><utterance spoken=\"a &amp; b\"><sign gloss=\"HOUSE\"/>\r<SIGN gloss=\"BIG\"/><other "
+        "gloss=\"NO\"/>"
         "</utterance><utterance Lang=\"x\"/><utterance SPOKEN=\"upper\"/></signedtext>");
-    MyXMLContainer parsed{QFileInfo(path)};
+    MyXMLContainer parsed { QFileInfo(path) };
     const auto root = SignedText::Root(parsed);
     const auto first = root->GetElement(1);
     EXPECT_EQ(SignedText::SpokenText(*first), QStringLiteral("a & b"));
@@ -104,13 +105,13 @@ TEST(SignedText, RowTextsOfAnUtterance)
     // A missing sentence reads as empty and the attribute is appended last.
     const auto second = root->GetElement(2);
     EXPECT_EQ(SignedText::SpokenText(*second), QString());
-    EXPECT_EQ(attributeNames(*second), QStringList({"Lang", "spoken"}));
+    EXPECT_EQ(attributeNames(*second), QStringList({ "Lang", "spoken" }));
     EXPECT_EQ(SignedText::GlossesText(*second), QString());
 
     // Attribute names are matched without regard to letter case.
     const auto third = root->GetElement(3);
     EXPECT_EQ(SignedText::SpokenText(*third), QStringLiteral("upper"));
-    EXPECT_EQ(attributeNames(*third), QStringList({"SPOKEN"}));
+    EXPECT_EQ(attributeNames(*third), QStringList({ "SPOKEN" }));
 }
 
 TEST(SignedText, FileNames)
@@ -121,17 +122,17 @@ TEST(SignedText, FileNames)
         const char *stripped;
         const char *proposed;
     } cases[] = {
-        {"story.xml", "story", "story.orvik"},
-        {"story.orvik", "story", "story.orvik"},
-        {"STORY.XML", "STORY", "STORY.orvik"},
-        {"Story.Orvik", "Story", "Story.orvik"},
-        {"story.orvik.xml", "story.orvik", "story.orvik.orvik"},
-        {"New Document", "New Document", "New Document.orvik"},
-        {"notes.txt", "notes.txt", "notes.txt.orvik"},
-        {"../../etc/passwd", "../../etc/passwd", "etcpasswd.orvik"},
-        {"..\\up\\name.xml", "..\\up\\name", "upname.orvik"},
-        {".hidden.orvik", ".hidden", "hidden.orvik"},
-        {".orvik", "", "orvik"},
+        { "story.xml", "story", "story.orvik" },
+        { "story.orvik", "story", "story.orvik" },
+        { "STORY.XML", "STORY", "STORY.orvik" },
+        { "Story.Orvik", "Story", "Story.orvik" },
+        { "story.orvik.xml", "story.orvik", "story.orvik.orvik" },
+        { "New Document", "New Document", "New Document.orvik" },
+        { "notes.txt", "notes.txt", "notes.txt.orvik" },
+        { "../../etc/passwd", "../../etc/passwd", "etcpasswd.orvik" },
+        { "..\\up\\name.xml", "..\\up\\name", "upname.orvik" },
+        { ".hidden.orvik", ".hidden", "hidden.orvik" },
+        { ".orvik", "", "orvik" },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(SignedText::StripDocumentExtension(QString::fromUtf8(c.title)), QString::fromUtf8(c.stripped))
@@ -158,5 +159,5 @@ TEST(SignedText, WriteDocumentFileReplacesWholeOrNotAtAll)
     EXPECT_FALSE(SignedText::WriteDocumentFile(folder.filePath(QStringLiteral("folder.orvik")), QStringLiteral("x")));
     EXPECT_FALSE(SignedText::WriteDocumentFile(QString(), QStringLiteral("x")));
     // Nothing but the document (no temporary file) is left in the folder.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"doc.orvik"}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({ "doc.orvik" }));
 }

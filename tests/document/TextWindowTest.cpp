@@ -82,11 +82,11 @@ TEST_F(TextWindowTest, NewDocumentWindow)
         QToolButton *button;
         const char *helpTag;
     } buttons[] = {
-        {window->appendButton, "Adds a new utterance to the document"},
-        {window->deleteButton, "Deletes the selected utterances from the document"},
-        {window->joinButton, "Joins the selected utterances into one"},
-        {window->KelvoSiGML, "Lets the avatar sign the selected utterances"},
-        {window->info, "Specifies metadata for this document"},
+        { window->appendButton, "Adds a new utterance to the document" },
+        { window->deleteButton, "Deletes the selected utterances from the document" },
+        { window->joinButton, "Joins the selected utterances into one" },
+        { window->KelvoSiGML, "Lets the avatar sign the selected utterances" },
+        { window->info, "Specifies metadata for this document" },
     };
     for (const auto &b : buttons) {
         EXPECT_EQ(b.button->toolTip(), QString::fromUtf8(b.helpTag));
@@ -123,7 +123,9 @@ TEST_F(TextWindowTest, OpenedDocumentListsItsChildElements)
     EXPECT_FALSE(window->GetNeedsSave());
 
     // A refreshed row shows the tree again.
-    SignedText::Root(*window->container)->GetElement(2)->SetAttribute(QStringLiteral("spoken"), QStringLiteral("Later"));
+    SignedText::Root(*window->container)
+        ->GetElement(2)
+        ->SetAttribute(QStringLiteral("spoken"), QStringLiteral("Later"));
     window->UpdateRowFromXML(1);
     EXPECT_EQ(model->cellText(1, 0), QStringLiteral("Later"));
 }
@@ -136,9 +138,10 @@ TEST_F(TextWindowTest, DocumentsThatCannotBeOpenedLeaveNoWindow)
         QByteArray bytes;
         const char *message;
     } cases[] = {
-        {"broken.orvik", "<signedtext><utterance spoken=\"a\"></signedtext>",
-            "An error occurred while parsing the XML file."},
-        {"other.xml", "<?xml version=\"1.0\"?>\r<sigml><hns_sign/></sigml>", "An error occurred while parsing the XML file."},
+        { "broken.orvik", "<signedtext><utterance spoken=\"a\"></signedtext>",
+            "An error occurred while parsing the XML file." },
+        { "other.xml", "<?xml version=\"1.0\"?>\r<sigml><hns_sign/></sigml>",
+            "An error occurred while parsing the XML file." },
     };
     for (const auto &c : cases) {
         prompter.clear();
@@ -150,7 +153,7 @@ TEST_F(TextWindowTest, DocumentsThatCannotBeOpenedLeaveNoWindow)
     }
     prompter.clear();
     EXPECT_EQ(openDocument(folder.filePath(QStringLiteral("missing.orvik"))), nullptr);
-    EXPECT_EQ(prompter.messages(), QStringList({"The file \"missing.orvik\" could not be read."}));
+    EXPECT_EQ(prompter.messages(), QStringList({ "The file \"missing.orvik\" could not be read." }));
     EXPECT_EQ(textWindowCount(), 0);
 }
 
@@ -174,11 +177,11 @@ TEST_F(TextWindowTest, MenuItemsEnabledWhileInFront)
     window->activateWindow();
     WindowRegistry::instance().bringToFront(window);
     Menu::instance().enableMenuItems();
-    for (QAction *item : {Menu::FileClose(), Menu::FileSave(), Menu::FileSaveAs(), Menu::FileExportSiGML(),
-             Menu::FileExportSiGMLplus(), Menu::WindowMinimize()})
+    for (QAction *item : { Menu::FileClose(), Menu::FileSave(), Menu::FileSaveAs(), Menu::FileExportSiGML(),
+             Menu::FileExportSiGMLplus(), Menu::WindowMinimize() })
         EXPECT_TRUE(item->isEnabled()) << qPrintable(item->objectName());
-    for (const char *name : {"FileClose", "FileSave", "FileSaveAs", "FileExportSiGML", "FileExportSiGMLplus",
-             "WindowMinimize", "WindowZoom"})
+    for (const char *name : { "FileClose", "FileSave", "FileSaveAs", "FileExportSiGML", "FileExportSiGMLplus",
+             "WindowMinimize", "WindowZoom" })
         EXPECT_TRUE(window->hasMenuHandler(QString::fromUtf8(name))) << name;
 }
 
@@ -198,10 +201,10 @@ TEST_F(TextWindowTest, CloseQuestionAnswers)
         bool closes;
         bool written;
     } cases[] = {
-        {"CancelClose", false, false},
-        {"", false, false}, // dismissed without a button
-        {"DontSave", true, false},
-        {"DoSave", true, true},
+        { "CancelClose", false, false },
+        { "", false, false }, // dismissed without a button
+        { "DontSave", true, false },
+        { "DoSave", true, true },
     };
     for (const auto &c : cases) {
         prompter.clear();
@@ -296,7 +299,7 @@ TEST_F(TextWindowTest, DocumentsOpenFromTheCommandLineAndFromOpen)
     const QString first = program.write(QStringLiteral("first.orvik"), sampleDocument());
     const QString second = program.write(QStringLiteral("second.xml"), sampleDocument(false));
 
-    App().runStartup({first});
+    App().runStartup({ first });
     ASSERT_EQ(textWindowCount(), 1);
     auto *opened = WindowRegistry::instance().first<TextWindow>();
     EXPECT_EQ(opened->Title(), QStringLiteral("first.orvik"));

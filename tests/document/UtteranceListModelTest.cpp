@@ -9,7 +9,8 @@
 TEST(UtteranceListModel, TwoColumnsOnlyTheSentenceEditable)
 {
     UtteranceListModel model;
-    model.setRows({{QStringLiteral("Hello"), QStringLiteral("HELLO "), true}, {QStringLiteral("Bye"), QString(), false}});
+    model.setRows(
+        { { QStringLiteral("Hello"), QStringLiteral("HELLO "), true }, { QStringLiteral("Bye"), QString(), false } });
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.columnCount(), 2);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Spoken Language Text"));
@@ -32,8 +33,8 @@ TEST(UtteranceListModel, TwoColumnsOnlyTheSentenceEditable)
 TEST(UtteranceListModel, RowsOutsideTheListRaise)
 {
     UtteranceListModel model;
-    model.appendRow({QStringLiteral("a"), QString(), false});
-    model.insertRow(0, {QStringLiteral("b"), QString(), false});
+    model.appendRow({ QStringLiteral("a"), QString(), false });
+    model.insertRow(0, { QStringLiteral("b"), QString(), false });
     EXPECT_EQ(model.cellText(0, 0), QStringLiteral("b"));
     EXPECT_THROW(model.cellText(2, 0), OutOfBoundsException);
     EXPECT_THROW(model.cellText(-1, 0), OutOfBoundsException);
