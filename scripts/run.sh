@@ -7,11 +7,11 @@ source scripts/packages.sh
 
 orvik_install_missing "${ORVIK_RUN_PACKAGES[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_BUILD_TESTS=OFF
-cmake --build build --parallel "$(orvik_jobs)" --target orvik-editor
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_BUILD_TESTS=OFF
+cmake --build build-run --parallel "$(orvik_jobs)" --target orvik-editor
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to show the editor on: run it under a virtual one with 'xvfb-run -a bash scripts/run.sh'." >&2
     exit 1
 fi
-exec build/bin/orvik-editor "$@"
+exec build-run/bin/orvik-editor "$@"
