@@ -47,14 +47,13 @@
 #define ORVIK_HAVE_UPDATE_DB 1
 #endif
 #if defined(ORVIK_HAVE_XML) && __has_include("document/TextWindow.h")
+#include "document/SignedText.h"
 #include "document/TextWindow.h"
 #define ORVIK_HAVE_TEXT_WINDOW 1
 #endif
 
 namespace {
 const QString ParseErrorMessage = QStringLiteral("An error occurred while parsing the XML file.");
-// The host of the document type's address is ours; its path is fixed.
-const QString SignedTextDtd = QStringLiteral("https://orvik-editor.org/Orvik/SignedText.dtd");
 } // namespace
 
 EditorApplication &App()
@@ -182,18 +181,10 @@ void EditorApplication::OpenDocument(const FolderItemPtr &file)
 void EditorApplication::Event_NewDocument()
 {
 #ifdef ORVIK_HAVE_TEXT_WINDOW
+    // The one new-document skeleton, shared with the document window.
+    auto container = SignedText::NewDocument(databasereference());
     auto *window = WindowMenuWindow::create<TextWindow>();
-    auto container = std::make_shared<MyXMLContainer>();
-    window->container = container;
-    container->AddObject(std::make_shared<MyXMLPInstruction>(
-        QStringLiteral("xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"")));
-    container->AddObject(std::make_shared<MyXMLDeclaration>(
-        QStringLiteral("DOCTYPE signedtext SYSTEM \"") + SignedTextDtd + QLatin1Char('"')));
-    container->AddObject(std::make_shared<MyXMLElement>(QStringLiteral("signedtext")));
-    const auto root = container->GetElement(QStringLiteral("signedtext"));
-    root->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("database"), databasereference()));
-    root->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("language"), QStringLiteral("sgn-gb")));
-    root->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("spokenlanguage"), QStringLiteral("en")));
+    window->container = std::move(container);
     window->setWindowTitle(QStringLiteral("New Document"));
     window->SetNeedsSave(false);
     window->show();

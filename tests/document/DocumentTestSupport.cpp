@@ -1,0 +1,108 @@
+#include "DocumentTestSupport.h"
+
+#include "app/EditorApplication.h"
+#include "app/SaveChanges.h"
+#include "document/InfoWindow.h"
+#include "document/TextWindow.h"
+#include "platform/FolderItem.h"
+#include "platform/RecordingPrompter.h"
+#include "platform/WindowRegistry.h"
+#include "xml/MyXMLContainer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace DocumentTestSupport {
+
+QByteArray sampleDocument(bool withComment)
+{
+    // Read once and written by the program, so that it is in the program's own layout.
+    const auto write = [](bool comment) {
+        const QString source
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>"
+                             "<!DOCTYPE signedtext SYSTEM \"https://orvik-editor.org/Orvik/SignedText.dtd\">"
+                             "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\" "
+                             "title=\"story\"><utterance spoken=\"The house is big &amp; old\">"
+                             "<sign gloss=\"HOUSE\" signid=\"12\" holdover=\"false\" stop=\"false\"><mouth>haus</mouth>"
+                             "<hamnosys>hamflathand,hamextfingeru</hamnosys></sign>"
+                             "<SIGN gloss=\"BIG\"/></utterance>%1<utterance spoken=\"Bye\"/>"
+                             "</signedtext>")
+                  .arg(comment ? QStringLiteral("<!-- second -->") : QString());
+        return MyXMLContainer(source, false).GetXMLString().toUtf8();
+    };
+    static const QByteArray commented = write(true);
+    static const QByteArray plain = write(false);
+    return withComment ? commented : plain;
+}
+
+namespace {
+TextWindow *newTextWindow(const std::function<void()> &event)
+{
+    const QList<QWidget *> before = WindowRegistry::instance().windows();
+    event();
+    for (QWidget *window : WindowRegistry::instance().windows()) {
+        if (auto *textWindow = qobject_cast<TextWindow *>(window); textWindow && !before.contains(window))
+            return textWindow;
+    }
+    return nullptr;
+}
+} // namespace
+
+TextWindow *newDocument()
+{
+    return newTextWindow([] { App().NewDocument(); });
+}
+
+TextWindow *openDocument(const QString &path)
+{
+    return newTextWindow([&path] { App().OpenDocument(std::make_shared<FolderItem>(path)); });
+}
+
+QString databaseReference()
+{
+    return App().databasereference();
+}
+
+void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question)
+{
+    prompter.queueModal([button, question](QDialog *dialog) {
+        auto *saveChanges = qobject_cast<SaveChanges *>(dialog);
+        if (!saveChanges)
+            return 0;
+        if (question)
+            *question = saveChanges->StaticText1->text();
+        if (button == QLatin1String("DoSave"))
+            saveChanges->SaveButton->click();
+        else if (button == QLatin1String("DontSave"))
+            saveChanges->DontSaveButton->click();
+        else if (button == QLatin1String("CancelClose"))
+            saveChanges->buttonCancel->click();
+        return saveChanges->result();
+    });
+}
+
+void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow &)> fill, bool select)
+{
+    prompter.queueModal([fill = std::move(fill), select](QDialog *dialog) {
+        auto *info = qobject_cast<InfoWindow *>(dialog);
+        if (!info)
+            return 0;
+        if (fill)
+            fill(*info);
+        (select ? info->SelectInfo : info->Cancel)->click();
+        return info->result();
+    });
+}
+
+void closeAllWindows()
+{
+    RecordingPrompter quiet;
+    for (QWidget *window : WindowRegistry::instance().windows()) {
+        window->setWindowModified(false);
+        delete window;
+    }
+    QApplication::processEvents();
+}
+
+} // namespace DocumentTestSupport

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class InfoWindow;
+class RecordingPrompter;
+class TextWindow;
+
+namespace DocumentTestSupport {
+// A document as the program writes it: two utterances (the second without
+// signs), with or without a comment between them.
+QByteArray sampleDocument(bool withComment = true);
+// The application's new-document and open-document events; the window they
+// made, or null when none was made.
+TextWindow *newDocument();
+TextWindow *openDocument(const QString &path);
+// The database reference new documents and Save As take.
+QString databaseReference();
+// Answers the next close question by pressing a button ("DoSave",
+// "DontSave", "CancelClose") or, with an empty name, by dismissing it.
+// The question's text is stored in *question when given.
+void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question = nullptr);
+// Answers the next properties dialog: fill changes its fields, then Select
+// (or Cancel) is clicked.
+void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow &)> fill, bool select = true);
+// Closes and deletes every open window.
+void closeAllWindows();
+} // namespace DocumentTestSupport
