@@ -37,5 +37,6 @@ status=0
 echo "== Tests"
 (cd build && ctest --output-on-failure --parallel "$jobs") || status=1
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-(cd build-sanitize && ctest --output-on-failure --parallel "$jobs") || status=1
+# Sanitized frames are several times larger: give the deepest documents room.
+(ulimit -s 65536 2>/dev/null || true; cd build-sanitize && ctest --output-on-failure --parallel "$jobs") || status=1
 exit $status
