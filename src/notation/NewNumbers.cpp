@@ -449,8 +449,9 @@ QString NewNumbers::SignNumberNL(std::int32_t number)
     }
     if (number >= 100) {
         const std::int32_t unit = number >= 1000 ? 1000 : 100;
-        QString tokens = SignNumberNL(number / unit) + kComma
-            + signObject(unit == 1000 ? QStringLiteral("THOUSANDNL") : QStringLiteral("HUNDREDNL"));
+        // Sequenced: both parts append to the mouthing, the count first.
+        QString tokens = SignNumberNL(number / unit) + kComma;
+        tokens += signObject(unit == 1000 ? QStringLiteral("THOUSANDNL") : QStringLiteral("HUNDREDNL"));
         if (number % unit > 0)
             tokens += kComma + SignNumberNL(number % unit);
         return tokens;

@@ -1,0 +1,106 @@
+#include "NotationTestSupport.h"
+
+#include "notation/HamNoSysTokens.h"
+#include "platform/RecordingPrompter.h"
+
+#include <QFile>
+
+using namespace HamNoSysTokens;
+
+using Conversions = ShippedTables;
+
+TEST_F(Conversions, HamNoSysTextBecomesTokenNamesAndBack)
+{
+    RecordingPrompter prompter;
+    const QString ham = hamText({ 0xE0E9, 0xE001, 0xE00D, 0xE020, 0xE03C, 0xE052, 0xE089, 0x002C });
+    const QString tokens = Ham2Tokens(ham);
+    EXPECT_EQ(tokens,
+        QStringLiteral("hamsymmlr,hamflathand,hamthumbacrossmod,hamextfingeru,hampalmd,hamchest,"
+                       "hammoveo,hamcomma"));
+    EXPECT_EQ(Tokens2Ham(tokens), ham);
+    EXPECT_EQ(Ham2Tokens(QString()), QString());
+    EXPECT_EQ(Tokens2Ham(QString()), QString());
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(Conversions, EverySymbolOfTheTableSurvivesTheRoundTrip)
+{
+    RecordingPrompter prompter;
+    QString all;
+    const QStringList lines = [] {
+        QStringList result;
+        QFile file(QStringLiteral(ORVIK_DATA_DIR "/HamSymbols.txt"));
+        if (file.open(QIODevice::ReadOnly))
+            result = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return result;
+    }();
+    for (const QString &line : lines)
+        all += name2ham(line.section(QLatin1Char('\t'), 1, 1));
+    ASSERT_EQ(all.size(), 209);
+    EXPECT_EQ(Tokens2Ham(Ham2Tokens(all)), all);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(Conversions, UnknownCharactersAreReportedOneByOneAndLeftOut)
+{
+    RecordingPrompter prompter;
+    const QString smiley = hamText({ 0x1F600 });
+    const QString ham = hamText({ 0xE000 }) + QStringLiteral("x") + QStringLiteral("é") + smiley + hamText({ 0xE020 });
+    EXPECT_EQ(Ham2Tokens(ham), QStringLiteral("hamfist,hamextfingeru"));
+    EXPECT_EQ(prompter.messages(),
+        QStringList({ QStringLiteral("Unzulässiger HamNoSys-Buchstabe x (UTF16:0078)"),
+            QStringLiteral("Unzulässiger HamNoSys-Buchstabe é (UTF16:00E9)"),
+            QStringLiteral("Unzulässiger HamNoSys-Buchstabe ") + smiley + QStringLiteral(" (UTF16:1F600)") }));
+
+    prompter.clear();
+    EXPECT_EQ(Ham2Tokens(QStringLiteral("ab"), QStringLiteral("["), QStringLiteral(";"), QStringLiteral("]")),
+        QStringLiteral("[]"));
+    EXPECT_EQ(prompter.messages().size(), 2);
+}
+
+TEST_F(Conversions, TokenNamesAreTrimmedAndUnknownNamesDropped)
+{
+    RecordingPrompter prompter;
+    EXPECT_EQ(Tokens2Ham(QStringLiteral(" hamfist , HAMEXTFINGERU,,hamnosuchthing,")), hamText({ 0xE000, 0xE020 }));
+    EXPECT_EQ(Tokens2Ham(QStringLiteral("hamnosuchthing")), QString());
+    // HamNoSys characters are no token names.
+    EXPECT_EQ(Tokens2Ham(hamText({ 0xE000 })), QString());
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(name2ham(QStringLiteral("hamfist")), hamText({ 0xE000 }));
+    EXPECT_EQ(name2ham(QStringLiteral("HamSpace")), QStringLiteral(" "));
+    EXPECT_EQ(name2ham(QStringLiteral("nothing")), QString());
+}
+
+TEST_F(Conversions, ExplicitFramingIsCutByLengthAlone)
+{
+    EXPECT_EQ(Ham2Tokens(hamText({ 0xE000, 0xE020 }), QStringLiteral("<"), QStringLiteral(" ; "), QStringLiteral(">")),
+        QStringLiteral("<hamfist ; hamextfingeru>"));
+    EXPECT_EQ(Tokens2Ham(QStringLiteral("<hamfist ; hamextfingeru>"), QStringLiteral("<"), QStringLiteral(";"),
+                  QStringLiteral(">")),
+        hamText({ 0xE000, 0xE020 }));
+    // The cut characters are not compared with prefix and suffix.
+    EXPECT_EQ(Tokens2Ham(QStringLiteral("xxhamfist,hamflathandyy"), QStringLiteral("<<"), QStringLiteral(","),
+                  QStringLiteral("!!")),
+        hamText({ 0xE000, 0xE001 }));
+    EXPECT_EQ(Tokens2Filename(QStringLiteral("xhamfist,hamthumbacrossmody"), QStringLiteral("["), QStringLiteral(","),
+                  QStringLiteral("]")),
+        Token2Filename(QStringLiteral("hamfist")) + Token2Filename(QStringLiteral("hamthumbacrossmod")));
+    // Framing longer than the text leaves nothing.
+    EXPECT_EQ(
+        Tokens2Ham(QStringLiteral("ab"), QStringLiteral("abc"), QStringLiteral(","), QStringLiteral("de")), QString());
+}
+
+TEST_F(Conversions, HandshapesConvertToFileNamesAndBack)
+{
+    const QString handshape = QStringLiteral("hamfinger2,hamthumbacrossmod,hamfingerhookmod");
+    const QString name = Tokens2Filename(handshape + QStringLiteral(",hamextfingeru,hampalmd"));
+    ASSERT_EQ(name.size(), 3);
+    EXPECT_EQ(Token2Filename(QStringLiteral("HamFinger2")), name.left(1));
+    EXPECT_EQ(Token2Filename(QStringLiteral("hamextfingeru")), QString());
+    EXPECT_EQ(Filename2Tokens(name), handshape + QLatin1Char(','));
+    // File-name codes match in any letter case; unknown characters are skipped.
+    EXPECT_EQ(
+        Filename2Tokens(QStringLiteral("!") + name.toUpper() + QStringLiteral("~")), handshape + QLatin1Char(','));
+    EXPECT_EQ(Filename2Tokens(QString()), QString());
+    EXPECT_EQ(Tokens2Filename(QString()), QString());
+}
