@@ -87,6 +87,10 @@ TEST(NewNumbers, BritishDigitSequencesHaveOneStepPerDigit)
     EXPECT_TRUE(
         ComputeNumberIncorporationHNS(100, QString(), SignLanguage::British)
             .endsWith(QStringLiteral(",hamreplace,") + ComputeHand(0) + QStringLiteral(",hamparend,") + ComputeMov(0)));
+    EXPECT_EQ(
+        ComputeHand(6), QStringLiteral("hamfist,hamthumboutmod,hamthumb,hamfingerhookmod,hamextfingerl,hampalml"));
+    EXPECT_EQ(ComputeHand(9), QStringLiteral("hamflathand,hamthumbacrossmod,hamextfingerl,hampalml"));
+    EXPECT_EQ(ComputeHand(1), QStringLiteral("hamfinger2,hamthumbacrossmod,hamextfingeru,hampalmu"));
     EXPECT_THROW(ComputeHand(10), OutOfBoundsException);
     EXPECT_THROW(ComputeHand(-1), OutOfBoundsException);
 }
