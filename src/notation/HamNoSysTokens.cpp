@@ -70,58 +70,25 @@ QRegularExpression caseless(const char16_t *pattern)
     return expression;
 }
 
-const QRegularExpression &handshapePattern()
+// The compiled patterns, made once on first use.
+struct Patterns
 {
-    static const QRegularExpression expression = caseless(kHandshapePattern);
-    return expression;
-}
+    QRegularExpression handshape = caseless(kHandshapePattern);
+    QRegularExpression handshapeRun = caseless(kHandshapeRunPattern);
+    QRegularExpression locationToken = caseless(kLocationTokenPattern);
+    QRegularExpression movement = caseless(kMovementPattern);
+    QRegularExpression constellation = caseless(kConstellationPattern);
+    QRegularExpression contactLocation = caseless(kContactLocationPattern);
+    QRegularExpression trailingParBegins = caseless(u"(hamparbegin,)+$");
+    QRegularExpression trailingSeqBegins = caseless(u"(hamseqbegin,)+$");
+    // A token still ending in ",": one outside the location part.
+    QRegularExpression unmarkedToken = caseless(u"[^,;]*,");
+};
 
-const QRegularExpression &handshapeRunPattern()
+const Patterns &patterns()
 {
-    static const QRegularExpression expression = caseless(kHandshapeRunPattern);
-    return expression;
-}
-
-const QRegularExpression &locationTokenPattern()
-{
-    static const QRegularExpression expression = caseless(kLocationTokenPattern);
-    return expression;
-}
-
-const QRegularExpression &movementPattern()
-{
-    static const QRegularExpression expression = caseless(kMovementPattern);
-    return expression;
-}
-
-const QRegularExpression &constellationPattern()
-{
-    static const QRegularExpression expression = caseless(kConstellationPattern);
-    return expression;
-}
-
-const QRegularExpression &contactLocationPattern()
-{
-    static const QRegularExpression expression = caseless(kContactLocationPattern);
-    return expression;
-}
-
-const QRegularExpression &trailingParBegins()
-{
-    static const QRegularExpression expression = caseless(u"(hamparbegin,)+$");
-    return expression;
-}
-
-const QRegularExpression &trailingSeqBegins()
-{
-    static const QRegularExpression expression = caseless(u"(hamseqbegin,)+$");
-    return expression;
-}
-
-const QRegularExpression &unmarkedToken()
-{
-    static const QRegularExpression expression = caseless(u"[^,;]*,");
-    return expression;
+    static const Patterns compiled;
+    return compiled;
 }
 
 void removeFirstMatch(QString &text, const QRegularExpression &expression)
@@ -167,9 +134,9 @@ QStringList tokenFields(const QString &s, const QString &prefix, const QString &
 QString locationText(const QString &s)
 {
     QString text = HamNoSysTokens::ExtractPosture(s) + QLatin1Char(',');
-    text.remove(handshapeRunPattern());
-    text.replace(locationTokenPattern(), QStringLiteral("\\1;"));
-    text.remove(unmarkedToken());
+    text.remove(patterns().handshapeRun);
+    text.replace(patterns().locationToken, QStringLiteral("\\1;"));
+    text.remove(patterns().unmarkedToken);
     text.replace(QLatin1Char(';'), QLatin1Char(','));
     text.remove(QStringLiteral("hamparbegin,hamplus,hamparend,"), Qt::CaseInsensitive);
     return text;
@@ -384,15 +351,15 @@ QString HamNoSysTokens::Filename2Tokens(const QString &name)
 QString HamNoSysTokens::ExtractPosture(const QString &s)
 {
     QString text = s + QLatin1Char(',');
-    removeFirstMatch(text, movementPattern());
-    removeFirstMatch(text, trailingParBegins());
-    removeFirstMatch(text, trailingSeqBegins());
+    removeFirstMatch(text, patterns().movement);
+    removeFirstMatch(text, patterns().trailingParBegins);
+    removeFirstMatch(text, patterns().trailingSeqBegins);
     return withoutLastCharacter(text);
 }
 
 QString HamNoSysTokens::ExtractHandshape(const QString &s)
 {
-    const QRegularExpressionMatch match = handshapePattern().match(s + QLatin1Char(','));
+    const QRegularExpressionMatch match = patterns().handshape.match(s + QLatin1Char(','));
     if (!match.hasMatch())
         return QString();
     return withoutLastCharacter(match.captured(0));
@@ -401,17 +368,17 @@ QString HamNoSysTokens::ExtractHandshape(const QString &s)
 QString HamNoSysTokens::ExtractLocation(const QString &s)
 {
     QString text = markHands(locationText(s));
-    text.remove(constellationPattern());
+    text.remove(patterns().constellation);
     return withoutLastCharacter(unmarkHands(text));
 }
 
 QString HamNoSysTokens::ExtractHandConstelation(const QString &s)
 {
     const QString location = locationText(s);
-    const QRegularExpressionMatch constellation = constellationPattern().match(markHands(location));
+    const QRegularExpressionMatch constellation = patterns().constellation.match(markHands(location));
     if (constellation.hasMatch())
         return withoutLastCharacter(unmarkHands(constellation.captured(0)));
-    const QRegularExpressionMatch contact = contactLocationPattern().match(location);
+    const QRegularExpressionMatch contact = patterns().contactLocation.match(location);
     if (contact.hasMatch())
         return withoutLastCharacter(contact.captured(0));
     return QString();

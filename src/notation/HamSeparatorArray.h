@@ -15,10 +15,6 @@ public:
     QString &operator[](int index);
     const QString &operator[](int index) const;
 
-    const QString &prefix() const { return m_elements[1]; }
-    const QString &separator() const { return m_elements[2]; }
-    const QString &suffix() const { return m_elements[3]; }
-
 private:
     std::array<QString, Count> m_elements;
 };
