@@ -1,10 +1,10 @@
 #include "notation/FingerSpelling.h"
 
+#include "platform/FolderItem.h"
 #include "platform/Folders.h"
 #include "platform/Prompter.h"
 #include "platform/TextLines.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <QStringView>
 
@@ -114,8 +114,8 @@ QString alphabetFileName(SignLanguage language)
 
 QString computeFromFile(const QString &word, SignLanguage language)
 {
-    const QString file = Folders::programFile(alphabetFileName(language));
-    if (!QFileInfo::exists(file)) {
+    const FolderItem file(Folders::programFile(alphabetFileName(language)));
+    if (!file.exists()) {
         Prompter::instance().message(QStringLiteral("File \"FingerSpelling.txt\" for English (UK)not found."));
         return QString();
     }
@@ -156,11 +156,11 @@ QString FingerSpelling::ComputeAlpha(const QString &word, SignLanguage language)
     return computeFromFile(word, language);
 }
 
-QString FingerSpelling::GetAlphaHNS(const QString &letter, const QString &file)
+QString FingerSpelling::GetAlphaHNS(const QString &letter, const FolderItem &file)
 {
     // Read afresh for every letter, so an edited file counts at once.
     QStringList lines;
-    if (!TextLines::read(file, lines))
+    if (!TextLines::read(file.path(), lines))
         return QString();
     for (const QString &line : std::as_const(lines)) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class FolderItem;
+
 // Fingerspelled words: the letters of a word in dash form ("H-E-L-L-O", a
 // letter may hold several characters) become the token string of one sign.
 namespace FingerSpelling {
@@ -16,7 +18,7 @@ QString ComputeAlpha(const QString &word, SignLanguage language);
 
 // The token string of a letter from a manual alphabet file; the empty text
 // when no line lists the letter or the file cannot be read.
-QString GetAlphaHNS(const QString &letter, const QString &file);
+QString GetAlphaHNS(const QString &letter, const FolderItem &file);
 
 // German manual alphabet.
 QString ComputeHandDE(const QString &letter);

@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 #include "platform/Prompter.h"
 #include "platform/TextLines.h"
+#include "xml/XMLToolkitGlobals.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -425,4 +426,29 @@ QString HamNoSysTokens::SubstituteCL(const QString &s, const QString &posture)
     if (posture.isEmpty())
         return s;
     return posture + QLatin1Char(',') + s;
+}
+
+QString HamNoSysTokens::Tokens2Sigml(const QString &s, const QString &gloss)
+{
+    return Tokens2Sigml(s, gloss, HamSeparators[1], HamSeparators[2], HamSeparators[3]);
+}
+
+QString HamNoSysTokens::Tokens2Sigml(
+    const QString &s, const QString &gloss, const QString &prefix, const QString &separator, const QString &suffix)
+{
+    QString tokens = s.mid(prefix.size());
+    tokens.chop(suffix.size());
+
+    QStringList lines;
+    lines << QStringLiteral("<sigml>")
+          << QStringLiteral("\t<hns_sign gloss=\"") + XMLToolkitGlobals::EncodeXMLText(gloss) + QStringLiteral("\">")
+          << QStringLiteral("\t\t<hamnosys_manual>");
+    // One empty element per token; no token, no element.
+    if (!tokens.isEmpty()) {
+        if (!separator.isEmpty())
+            tokens.replace(separator, QStringLiteral("/>\r\t\t\t<"), Qt::CaseInsensitive);
+        lines << QStringLiteral("\t\t\t<") + tokens + QStringLiteral("/>");
+    }
+    lines << QStringLiteral("\t\t</hamnosys_manual>") << QStringLiteral("  </hns_sign>") << QStringLiteral("</sigml>");
+    return lines.join(QLatin1Char('\r'));
 }

@@ -37,8 +37,10 @@ QSet<QString> hamnosysTokenNames()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
+        // The symbol table holds the token name in its second field, the reference list in its first.
+        const int nameField = path.endsWith(QLatin1String(".txt")) ? 1 : 0;
         for (const QByteArray &line : file.readAll().split('\n'))
-            names.insert(QString::fromUtf8(line.split('\t').value(0)).trimmed());
+            names.insert(QString::fromUtf8(line.split('\t').value(nameField)).trimmed());
         break;
     }
     return names;

@@ -104,3 +104,36 @@ TEST_F(Conversions, HandshapesConvertToFileNamesAndBack)
     EXPECT_EQ(Filename2Tokens(QString()), QString());
     EXPECT_EQ(Tokens2Filename(QString()), QString());
 }
+
+TEST_F(Conversions, BareTokenStringBecomesAMinimalSigmlDocument)
+{
+    const QString sigml
+        = Tokens2Sigml(QStringLiteral("hamfist,hamextfingeru,hampalmd"), QStringLiteral("Orvik Classifier Preview"));
+    EXPECT_EQ(sigml,
+        QStringLiteral("<sigml>\r"
+                       "\t<hns_sign gloss=\"Orvik Classifier Preview\">\r"
+                       "\t\t<hamnosys_manual>\r"
+                       "\t\t\t<hamfist/>\r"
+                       "\t\t\t<hamextfingeru/>\r"
+                       "\t\t\t<hampalmd/>\r"
+                       "\t\t</hamnosys_manual>\r"
+                       "  </hns_sign>\r"
+                       "</sigml>"));
+    EXPECT_EQ(sigml.split(QLatin1Char('\r')).size(), 9);
+}
+
+TEST_F(Conversions, SigmlGlossIsEncodedAndAnEmptyTokenStringHasNoElement)
+{
+    EXPECT_EQ(Tokens2Sigml(QString(), QStringLiteral("a \"<b>\" & 'c'")),
+        QStringLiteral("<sigml>\r"
+                       "\t<hns_sign gloss=\"a &quot;&lt;b&gt;&quot; &amp; &apos;c&apos;\">\r"
+                       "\t\t<hamnosys_manual>\r"
+                       "\t\t</hamnosys_manual>\r"
+                       "  </hns_sign>\r"
+                       "</sigml>"));
+    // Explicit framing is cut by length; the separator matches in any letter case.
+    EXPECT_EQ(Tokens2Sigml(QStringLiteral("[hamfistXhamflathand]"), QStringLiteral("g"), QStringLiteral("("),
+                  QStringLiteral("x"), QStringLiteral(")")),
+        QStringLiteral("<sigml>\r\t<hns_sign gloss=\"g\">\r\t\t<hamnosys_manual>\r\t\t\t<hamfist/>\r"
+                       "\t\t\t<hamflathand/>\r\t\t</hamnosys_manual>\r  </hns_sign>\r</sigml>"));
+}
