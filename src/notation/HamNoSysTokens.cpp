@@ -130,6 +130,17 @@ QStringList tokenFields(const QString &s, const QString &prefix, const QString &
     return rest.split(separator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
 }
 
+// Each trimmed token of a framed token string converted and concatenated.
+QString convertTokens(const QString &s, const QString &prefix, const QString &separator, const QString &suffix,
+    QString (*convert)(const QString &))
+{
+    QString result;
+    const QStringList fields = tokenFields(s, prefix, separator, suffix);
+    for (const QString &field : fields)
+        result += convert(field.trimmed());
+    return result;
+}
+
 // Steps shared by the location and the hand constellation: the posture's
 // location tokens with their brackets, hand constellation still in place.
 QString locationText(const QString &s)
@@ -291,11 +302,7 @@ QString HamNoSysTokens::Tokens2Ham(const QString &s)
 QString HamNoSysTokens::Tokens2Ham(
     const QString &s, const QString &prefix, const QString &separator, const QString &suffix)
 {
-    QString result;
-    const QStringList fields = tokenFields(s, prefix, separator, suffix);
-    for (const QString &field : fields)
-        result += name2ham(field.trimmed());
-    return result;
+    return convertTokens(s, prefix, separator, suffix, name2ham);
 }
 
 QString HamNoSysTokens::name2ham(const QString &name)
@@ -320,11 +327,7 @@ QString HamNoSysTokens::Tokens2Filename(const QString &s)
 QString HamNoSysTokens::Tokens2Filename(
     const QString &s, const QString &prefix, const QString &separator, const QString &suffix)
 {
-    QString result;
-    const QStringList fields = tokenFields(s, prefix, separator, suffix);
-    for (const QString &field : fields)
-        result += Token2Filename(field.trimmed());
-    return result;
+    return convertTokens(s, prefix, separator, suffix, Token2Filename);
 }
 
 QString HamNoSysTokens::Token2Filename(const QString &name)
