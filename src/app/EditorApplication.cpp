@@ -24,20 +24,15 @@
 #include <QLabel>
 #include <QTimer>
 
-#if __has_include("xml/MyXMLContainer.h")
-#include "xml/MyXMLAttribute.h"
-#include "xml/MyXMLContainer.h"
-#include "xml/MyXMLDeclaration.h"
-#include "xml/MyXMLElement.h"
-#include "xml/MyXMLPInstruction.h"
-#include "xml/MyXMLParsingException.h"
-#define ORVIK_HAVE_XML 1
-#endif
-#if __has_include("notation/HamNoSysTokens.h")
 #include "app/HamNoSysKeyboard.h"
+#include "document/SignedText.h"
+#include "document/TextWindow.h"
 #include "notation/HamNoSysTokens.h"
-#define ORVIK_HAVE_NOTATION 1
-#endif
+#include "platform/StackOverflowException.h"
+#include "xml/MyXMLContainer.h"
+#include "xml/MyXMLElement.h"
+#include "xml/MyXMLParsingException.h"
+
 #if __has_include("lexicon/MaintenancePalette.h")
 #include "lexicon/MaintenancePalette.h"
 #define ORVIK_HAVE_MAINTENANCE_PALETTE 1
@@ -45,11 +40,6 @@
 #if __has_include("lexicon/UpdateDB.h")
 #include "lexicon/UpdateDB.h"
 #define ORVIK_HAVE_UPDATE_DB 1
-#endif
-#if defined(ORVIK_HAVE_XML) && __has_include("document/TextWindow.h")
-#include "document/SignedText.h"
-#include "document/TextWindow.h"
-#define ORVIK_HAVE_TEXT_WINDOW 1
 #endif
 
 namespace {
@@ -144,7 +134,6 @@ void EditorApplication::Event_Open()
 {
     KeyboardManagement::InitKeyboardManagement();
 
-#ifdef ORVIK_HAVE_NOTATION
     if (!HamNoSysTokens::InitHamNosysTokens()) {
         m_startupFailed = true;
         Prompter::instance().message(QStringLiteral("InitHamNoSysTokens failed"));
@@ -152,16 +141,13 @@ void EditorApplication::Event_Open()
         return;
     }
     HamNoSysKeyboard::setTokenResolver([](const QString &token) { return HamNoSysTokens::name2ham(token); });
-#endif
 
     // The result does not matter: start-up goes on without a lexicon.
     Connect2DB();
 
-#ifdef ORVIK_HAVE_XML
     const QString marks = Folders::programFile(QStringLiteral("IntonationMarks.xml"));
     if (QFileInfo::exists(marks))
         IntonationMarks = std::make_shared<MyXMLContainer>(QFileInfo(marks));
-#endif
 
     m_preferencesReached = true;
     Preferences::Load();
@@ -180,7 +166,6 @@ void EditorApplication::OpenDocument(const FolderItemPtr &file)
 
 void EditorApplication::Event_NewDocument()
 {
-#ifdef ORVIK_HAVE_TEXT_WINDOW
     // The one new-document skeleton, shared with the document window.
     auto container = SignedText::NewDocument(databasereference());
     auto *window = WindowMenuWindow::create<TextWindow>();
@@ -188,7 +173,6 @@ void EditorApplication::Event_NewDocument()
     window->setWindowTitle(QStringLiteral("New Document"));
     window->SetNeedsSave(false);
     window->show();
-#endif
 }
 
 void EditorApplication::Event_OpenDocument(const FolderItemPtr &file)
@@ -207,13 +191,16 @@ void EditorApplication::Event_OpenDocument(const FolderItemPtr &file)
 
 void EditorApplication::openDocumentWindow(const FolderItemPtr &file)
 {
-#ifdef ORVIK_HAVE_TEXT_WINDOW
     // Parsed and checked before any window exists, so that a document that
     // cannot be opened leaves nothing behind.
     std::shared_ptr<MyXMLContainer> container;
     try {
         container = std::make_shared<MyXMLContainer>(QFileInfo(file->path()));
     } catch (const MyXMLParsingException &) {
+        Prompter::instance().message(ParseErrorMessage);
+        return;
+    } catch (const StackOverflowException &) {
+        // Nested deeper than the parser follows: as unreadable as a syntax error.
         Prompter::instance().message(ParseErrorMessage);
         return;
     }
@@ -235,9 +222,6 @@ void EditorApplication::openDocumentWindow(const FolderItemPtr &file)
         throw;
     }
     RecentFilesManager::Add(file);
-#else
-    Q_UNUSED(file);
-#endif
 }
 
 void EditorApplication::Event_EnableMenuItems()

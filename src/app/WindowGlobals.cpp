@@ -8,10 +8,7 @@
 #include <QSet>
 #include <QWindow>
 
-#if __has_include("document/TextWindow.h")
 #include "document/TextWindow.h"
-#define ORVIK_HAVE_TEXT_WINDOW 1
-#endif
 #if __has_include("utterance/UtteranceWindow.h")
 #include "utterance/UtteranceWindow.h"
 #define ORVIK_HAVE_UTTERANCE_WINDOW 1
@@ -69,13 +66,7 @@ private:
 
 TextWindow *WindowGlobals::CastToTextWindow(QWidget *window)
 {
-#ifdef ORVIK_HAVE_TEXT_WINDOW
     return CheckedCast<TextWindow>(window);
-#else
-    if (window)
-        throw IllegalCastException();
-    return nullptr;
-#endif
 }
 
 UtteranceWindow *WindowGlobals::CastToUtteranceWindow(QWidget *window)

@@ -89,6 +89,26 @@ TEST_F(EditorApplicationTest, ADocumentThatCannotBeReadOpensNothing)
     EXPECT_TRUE(RecentFilesManager::Files().isEmpty());
 }
 
+TEST_F(EditorApplicationTest, ADocumentThatDoesNotParseOpensNothing)
+{
+    const QByteArray tooDeep = QByteArray("<signedtext>") + QByteArray("<u>").repeated(5000);
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+    } cases[] = { { "broken.orvik", "<signedtext><utterance></signedtext>" },
+        { "otherroot.orvik", "<notes><utterance/></notes>" }, { "deep.orvik", tooDeep } };
+    const int windows = int(WindowRegistry::instance().windows().size());
+    for (const auto &c : cases) {
+        prompter.clear();
+        App().OpenDocument(std::make_shared<FolderItem>(folder.write(c.name, c.text)));
+        ASSERT_FALSE(prompter.messages().isEmpty()) << c.name;
+        EXPECT_EQ(prompter.messages().last(), ParseError) << c.name;
+        EXPECT_EQ(WindowRegistry::instance().windows().size(), windows) << c.name;
+        EXPECT_TRUE(RecentFilesManager::Files().isEmpty()) << c.name;
+    }
+}
+
 TEST_F(EditorApplicationTest, OpenAsksForADocumentAndACancelDoesNothing)
 {
     App()._FileOpen_Action();
@@ -109,7 +129,6 @@ TEST_F(EditorApplicationTest, ClearMenuEmptiesOpenRecent)
     EXPECT_TRUE(RecentFilesManager::Files().isEmpty());
 }
 
-#if __has_include("notation/HamNoSysTokens.h")
 TEST_F(EditorApplicationTest, UnreadableHamNoSysTablesEndTheStartUpAndKeepThePreferences)
 {
     const QByteArray earlier = "<TransportableItem><dictionary/></TransportableItem>";
@@ -122,9 +141,7 @@ TEST_F(EditorApplicationTest, UnreadableHamNoSysTablesEndTheStartUpAndKeepThePre
     App().Event_Close();
     EXPECT_EQ(folder.read(Preferences::FileName()), earlier);
 }
-#endif
 
-#if __has_include("xml/MyXMLContainer.h") && __has_include("notation/HamNoSysTokens.h")
 TEST_F(EditorApplicationTest, MalformedIntonationMarksEndTheStartUpBeforeThePreferences)
 {
     const QByteArray earlier = "<TransportableItem><dictionary/></TransportableItem>";
@@ -139,4 +156,3 @@ TEST_F(EditorApplicationTest, MalformedIntonationMarksEndTheStartUpBeforeThePref
     App().Event_Close();
     EXPECT_EQ(folder.read(Preferences::FileName()), earlier);
 }
-#endif

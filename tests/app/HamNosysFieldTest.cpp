@@ -159,7 +159,6 @@ TEST(HamNoSysKeyboardTest, EveryHandshapeOrientationAndLocationIsOnAKey)
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
 }
 
-#if __has_include("notation/HamNoSysTokens.h")
 #include "notation/HamNoSysTokens.h"
 
 TEST(HamNoSysKeyboardTest, EveryKeyGivesTheCharacterOfItsTokenFromTheSymbolTables)
@@ -180,4 +179,3 @@ TEST(HamNoSysKeyboardTest, EveryKeyGivesTheCharacterOfItsTokenFromTheSymbolTable
     EXPECT_GT(keys, 180);
     EXPECT_EQ(HamNoSysTokens::name2ham("hamfist"), QString(QChar(0xE000)));
 }
-#endif
