@@ -18,6 +18,7 @@
 #include "xml/XMLToolkitGlobals.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 using namespace XMLToolkitGlobals;
 
@@ -99,9 +100,11 @@ void MyXMLContainer::parse(const QString &text, bool relaxed)
             throw MyXMLParsingException(); // an end tag that closes no open element
     } catch (...) {
         m_pools = nullptr;
+        m_pending = {};
         throw;
     }
     m_pools = nullptr;
+    m_pending = {};
     m_endTagSearches.clear();
     SetComplete();
 }
@@ -173,6 +176,9 @@ void MyXMLContainer::ParseIncrementally(const QString &piece, bool relaxed)
     position = 1;
     m_endTagSearches.clear();
     m_depth = 0;
+    m_pending.clear();
+    // Nothing stays pending between pieces.
+    const auto release = qScopeGuard([this] { m_pending = {}; });
     try {
         // An end tag that closes no open element is refused as in a whole
         // parse: ignoring it would leave the text to be read again.
@@ -196,18 +202,57 @@ void MyXMLContainer::ParseIncrementally(const QString &piece, bool relaxed)
 bool MyXMLContainer::parseElementContent(MyXMLElement &element)
 {
     QString lastTag;
+    const size_t start = m_pending.size();
     try {
-        return readContent(element, lastTag);
+        return readContent(element, lastTag, start);
     } catch (const MyXMLParsingException &) {
+        settlePending(element, start);
         reportParsingFailure(lastTag);
         throw;
     } catch (const MyXMLIncrementEnd &) {
+        settlePending(element, start);
         reportIncrementEnd();
         throw;
     } catch (const StackOverflowException &) {
+        settlePending(element, start);
         Prompter::instance().message(QStringLiteral("stackOverflowException"));
         throw;
+    } catch (...) {
+        settlePending(element, start);
+        throw;
     }
+}
+
+// Moves what a level read, from start on, into its element's content. The
+// content of an element that moved up is taken from that element here.
+void MyXMLContainer::placePending(MyXMLElement &element, size_t start)
+{
+    size_t from = start;
+    // A resumed element's own earlier content is already in place.
+    if (from < m_pending.size() && m_pending[from].earlierContentOf == &element)
+        ++from;
+    element.content.reserve(element.content.size() + (m_pending.size() - from));
+    for (size_t i = from; i < m_pending.size(); ++i) {
+        Pending &entry = m_pending[i];
+        if (entry.earlierContentOf)
+            element.takeContentOf(*entry.earlierContentOf);
+        else
+            element.content.push_back(std::move(entry.node));
+    }
+    m_pending.resize(start);
+    element.contentChanged();
+}
+
+// A level left by an exception: in incremental mode the tree keeps what was
+// read, as the next piece goes on from it; a failed whole parse keeps nothing.
+void MyXMLContainer::settlePending(MyXMLElement &element, size_t start)
+{
+    if (start > m_pending.size())
+        return;
+    if (incremental)
+        placePending(element, start);
+    else
+        m_pending.resize(start);
 }
 
 void MyXMLContainer::reportParsingFailure(const QString &lastTag) const
@@ -244,10 +289,10 @@ void MyXMLContainer::resumeOpenElement(MyXMLElement &element)
     const auto last = std::static_pointer_cast<MyXMLElement>(lastNode);
     if (last->IsComplete())
         return;
-    const bool endedByOtherEndTag = parseChild(*last);
+    // When another element's end tag ends it, what it read stays pending and
+    // its earlier content is fetched when that is placed.
+    parseChild(*last);
     last->SetComplete();
-    if (endedByOtherEndTag)
-        element.takeContentOf(*last);
 }
 
 // A construct whose terminator is missing: a failure, or in incremental mode
@@ -292,30 +337,23 @@ std::shared_ptr<MyXMLTextSection> MyXMLContainer::textSection(qsizetype from, qs
         MyXMLTextSection::Stored {}, m_pools ? m_pools->texts.get(raw, convert) : convert(raw));
 }
 
-bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag)
+bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag, size_t start)
 {
     if (incremental) {
+        if (!element.content.empty())
+            m_pending.push_back(Pending { nullptr, &element });
         resumeOpenElement(element);
-        // Pieces go straight into the tree; the element numbering is rebuilt when next asked for.
-        element.contentChanged();
-        return readItems(element, element.content, lastTag);
     }
-    while (m_levelContent.size() <= static_cast<size_t>(m_depth))
-        m_levelContent.emplace_back();
-    auto &items = m_levelContent[m_depth];
-    items.clear();
-    const bool result = readItems(element, items, lastTag);
-    element.content.insert(
-        element.content.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    element.contentChanged();
-    items.clear();
-    return result;
+    const bool endedByOtherEndTag = readItems(element, lastTag);
+    // The document has no parent to move content to.
+    if (!endedByOtherEndTag || &element == this)
+        placePending(element, start);
+    return endedByOtherEndTag;
 }
 
 // The recursive part of a level: its frame stays small, since every level of
 // nesting adds one; reading an item happens in readItem.
-bool MyXMLContainer::readItems(
-    MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag)
+bool MyXMLContainer::readItems(MyXMLElement &element, QString &lastTag)
 {
     while (true) {
         const qsizetype length = text.size();
@@ -325,7 +363,7 @@ bool MyXMLContainer::readItems(
             break;
         std::shared_ptr<MyXMLElement> child;
         bool endTagFound = true;
-        switch (readItem(element, items, lastTag, child, endTagFound)) {
+        switch (readItem(element, lastTag, child, endTagFound)) {
         case Item::Read:
             continue;
         case Item::EndTag:
@@ -335,19 +373,10 @@ bool MyXMLContainer::readItems(
         case Item::StartTag:
             break;
         }
-        if (incremental)
-            items.push_back(child);
-        const bool endedByOtherEndTag = parseChild(*child);
+        // Content of an element without end tag stays pending and so moves up behind it.
+        m_pending.push_back(Pending { child });
+        parseChild(*child);
         child->SetComplete();
-        if (!incremental)
-            items.push_back(child);
-        if (endedByOtherEndTag) {
-            // Content of an element without end tag moves up behind it.
-            for (auto &node : child->content)
-                items.push_back(std::move(node));
-            child->content.clear();
-            child->contentChanged();
-        }
         if (!endTagFound)
             throw MyXMLIncrementEnd();
     }
@@ -362,8 +391,8 @@ bool MyXMLContainer::readItems(
     return false;
 }
 
-MyXMLContainer::Item MyXMLContainer::readItem(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items,
-    QString &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound)
+MyXMLContainer::Item MyXMLContainer::readItem(
+    MyXMLElement &element, QString &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound)
 {
     {
         const qsizetype length = text.size();
@@ -372,13 +401,13 @@ MyXMLContainer::Item MyXMLContainer::readItem(MyXMLElement &element, std::vector
         if (rest[0] != u'<') {
             const qsizetype next = text.indexOf(u'<', at + 1);
             if (next < 0) {
-                items.push_back(textSection(at, length - at));
+                m_pending.push_back(Pending { textSection(at, length - at) });
                 position = length + 1;
                 if (incremental)
                     throw MyXMLIncrementEnd();
                 return Item::Read;
             }
-            items.push_back(textSection(at, next - at));
+            m_pending.push_back(Pending { textSection(at, next - at) });
             position = next + 1;
             return Item::Read;
         }
@@ -386,19 +415,19 @@ MyXMLContainer::Item MyXMLContainer::readItem(MyXMLElement &element, std::vector
             const qsizetype end = text.indexOf(u"]]>", at + 9);
             if (end < 0)
                 unterminated(lastTag, -1);
-            items.push_back(std::make_shared<MyXMLCDataSection>(text.mid(at + 9, end - at - 9)));
+            m_pending.push_back(Pending { std::make_shared<MyXMLCDataSection>(text.mid(at + 9, end - at - 9)) });
             position = end + 4;
         } else if (rest.mid(1, 3) == u"!--") {
             const qsizetype end = text.indexOf(u"-->", at + 4);
             if (end < 0)
                 unterminated(lastTag, -1);
-            items.push_back(std::make_shared<MyXMLComment>(text.mid(at + 4, end - at - 4)));
+            m_pending.push_back(Pending { std::make_shared<MyXMLComment>(text.mid(at + 4, end - at - 4)) });
             position = end + 4;
         } else if (rest.mid(1, 1) == u"?") {
             const qsizetype end = text.indexOf(u"?>", at + 2);
             if (end < 0)
                 unterminated(lastTag, -1);
-            items.push_back(std::make_shared<MyXMLPInstruction>(text.mid(at + 2, end - at - 2)));
+            m_pending.push_back(Pending { std::make_shared<MyXMLPInstruction>(text.mid(at + 2, end - at - 2)) });
             position = end + 3;
         } else if (rest.mid(1, 1) == u"!") {
             // The first ">" outside square brackets ends the declaration, so
@@ -425,7 +454,7 @@ MyXMLContainer::Item MyXMLContainer::readItem(MyXMLElement &element, std::vector
                     throw MyXMLParsingException();
                 }
             }
-            items.push_back(std::make_shared<MyXMLDeclaration>(lastTag));
+            m_pending.push_back(Pending { std::make_shared<MyXMLDeclaration>(lastTag) });
             position = close + 2;
         } else {
             const qsizetype close = text.indexOf(u'>', at + 1);
@@ -446,8 +475,8 @@ MyXMLContainer::Item MyXMLContainer::readItem(MyXMLElement &element, std::vector
                 throw MyXMLParsingException();
             }
             if (lastTag.endsWith(u'/')) {
-                items.push_back(
-                    std::make_shared<MyXMLElement>(QStringView(lastTag).chopped(1), syntaxRelaxed, true, m_pools));
+                m_pending.push_back(Pending {
+                    std::make_shared<MyXMLElement>(QStringView(lastTag).chopped(1), syntaxRelaxed, true, m_pools) });
                 return Item::Read;
             }
             child = std::make_shared<MyXMLElement>(QStringView(lastTag), syntaxRelaxed, false, m_pools);

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <deque>
+#include <vector>
 
 // A document: an element without name whose content is the document's
 // top-level nodes (processing instructions, declarations, comments, the
@@ -59,11 +59,12 @@ protected:
 
 private:
     void parse(const QString &text, bool relaxed);
-    bool readContent(MyXMLElement &element, QString &lastTag);
-    bool readItems(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag);
+    bool readContent(MyXMLElement &element, QString &lastTag, size_t start);
+    bool readItems(MyXMLElement &element, QString &lastTag);
     enum class Item { Read, EndTag, OtherEndTag, StartTag };
-    Item readItem(MyXMLElement &element, std::vector<std::shared_ptr<MyXMLObject>> &items, QString &lastTag,
-        std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
+    Item readItem(MyXMLElement &element, QString &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
+    void placePending(MyXMLElement &element, size_t start);
+    void settlePending(MyXMLElement &element, size_t start);
     void reportParsingFailure(const QString &lastTag) const;
     void reportIncrementEnd();
     bool parseChild(MyXMLElement &child);
@@ -81,9 +82,18 @@ private:
     // the current place and found nothing before it needs no repeating.
     QHash<QString, Search> m_endTagSearches;
     int m_depth = 0;
-    // In a whole parse each level collects its content here and hands it to
-    // its element in one piece when the level ends.
-    std::deque<std::vector<std::shared_ptr<MyXMLObject>>> m_levelContent;
+    // The content read so far by the open levels, outermost first. A level
+    // hands its part to its element when it ends; a level that another
+    // element's end tag ends leaves its part here, so that it becomes its
+    // parent's content behind it without being moved once per level.
+    struct Pending
+    {
+        std::shared_ptr<MyXMLObject> node;
+        // Set instead of node: the content this element had before this
+        // piece (incremental mode), which belongs here if it moves up.
+        MyXMLElement *earlierContentOf = nullptr;
+    };
+    std::vector<Pending> m_pending;
     // Shared texts of the parse of a whole text (none for pieces).
     ParsePools *m_pools = nullptr;
     // The size of the last text read or written, to reserve room for the next write.
