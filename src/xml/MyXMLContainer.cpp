@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using namespace XMLToolkitGlobals;
 
 namespace {
@@ -90,7 +92,7 @@ void MyXMLContainer::parse(const QString &text, bool relaxed)
     this->text = text;
     position = 1;
     syntaxRelaxed = relaxed;
-    m_endTagSearches.clear();
+    startSearches();
     m_depth = 0;
     m_sizeHint = text.size();
     const auto pools = std::make_unique<ParsePools>();
@@ -105,7 +107,7 @@ void MyXMLContainer::parse(const QString &text, bool relaxed)
     }
     m_pools = nullptr;
     m_pending = {};
-    m_endTagSearches.clear();
+    startSearches();
     SetComplete();
 }
 
@@ -174,11 +176,14 @@ void MyXMLContainer::ParseIncrementally(const QString &piece, bool relaxed)
     }
     text += piece;
     position = 1;
-    m_endTagSearches.clear();
+    startSearches();
     m_depth = 0;
     m_pending.clear();
-    // Nothing stays pending between pieces.
-    const auto release = qScopeGuard([this] { m_pending = {}; });
+    // Nothing stays pending or indexed between pieces.
+    const auto release = qScopeGuard([this] {
+        m_pending = {};
+        m_endTagIndex.reset();
+    });
     try {
         // An end tag that closes no open element is refused as in a whole
         // parse: ignoring it would leave the text to be read again.
@@ -267,6 +272,7 @@ void MyXMLContainer::reportIncrementEnd()
     if (position > 1) {
         text = text.mid(position - 1);
         position = 1;
+        m_endTagIndex.reset();
     }
     Prompter::instance().message(QStringLiteral("MyXMLIncrementEnd"));
 }
@@ -324,9 +330,34 @@ bool MyXMLContainer::endTagTextFollows(const QString &tagText)
     const auto cached = m_endTagSearches.constFind(sought);
     if (cached != m_endTagSearches.cend() && cached->from <= from && (cached->found < 0 || cached->found >= from))
         return cached->found >= 0;
-    const qsizetype found = findMarkup(text, sought, from);
+    const qsizetype found = findEndTag(sought, from);
     m_endTagSearches.insert(sought, Search { from, found });
     return found >= 0;
+}
+
+// Searches for the text at hand; forgets what earlier searches found.
+void MyXMLContainer::startSearches()
+{
+    m_endTagSearches.clear();
+    m_endTagIndex.reset();
+    m_scanBudget = 4 * text.size() + 4096;
+}
+
+// A place at or after from where sought stands (not always the first), or -1.
+qsizetype MyXMLContainer::findEndTag(const QString &sought, qsizetype from)
+{
+    if (!EndTagIndex::answers(sought))
+        return findMarkup(text, sought, from);
+    if (!m_endTagIndex) {
+        const qsizetype end = std::min(text.size(), from + m_scanBudget + sought.size());
+        const qsizetype found = findMarkup(QStringView(text).first(end), sought, from);
+        m_scanBudget -= std::min(m_scanBudget, (found >= 0 ? found : end) - from);
+        if (found >= 0 || end == text.size())
+            return found;
+        m_endTagIndex = std::make_unique<EndTagIndex>(text);
+    }
+    const qsizetype last = m_endTagIndex->lastOccurrence(sought);
+    return last >= from ? last : -1;
 }
 
 std::shared_ptr<MyXMLTextSection> MyXMLContainer::textSection(qsizetype from, qsizetype length)
@@ -388,6 +419,7 @@ bool MyXMLContainer::readItems(MyXMLElement &element, QString &lastTag)
     }
     text.clear();
     position = 1;
+    m_endTagIndex.reset();
     return false;
 }
 

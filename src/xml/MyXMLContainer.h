@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xml/EndTagIndex.h"
 #include "xml/MyXMLElement.h"
 
 #include <QFileInfo>
@@ -70,6 +71,8 @@ private:
     bool parseChild(MyXMLElement &child);
     void resumeOpenElement(MyXMLElement &element);
     bool endTagTextFollows(const QString &tagText);
+    qsizetype findEndTag(const QString &sought, qsizetype from);
+    void startSearches();
     std::shared_ptr<MyXMLTextSection> textSection(qsizetype from, qsizetype length);
     [[noreturn]] void unterminated(QString &lastTag, qsizetype from);
 
@@ -81,6 +84,11 @@ private:
     // Earlier look-aheads for end tags: a search that started at or before
     // the current place and found nothing before it needs no repeating.
     QHash<QString, Search> m_endTagSearches;
+    // Plain searches go on while their total length stays within this
+    // budget; after that the index answers, so that deep nesting with
+    // end tags far away costs no search through the text per level.
+    qsizetype m_scanBudget = 0;
+    std::unique_ptr<EndTagIndex> m_endTagIndex;
     int m_depth = 0;
     // The content read so far by the open levels, outermost first. A level
     // hands its part to its element when it ends; a level that another
