@@ -37,7 +37,7 @@ qsizetype findMarkup(QStringView haystack, QStringView needle, qsizetype from)
         const qsizetype at = haystack.indexOf(u'<', from);
         if (at < 0 || at + length > haystack.size())
             return -1;
-        if (haystack.mid(at, length).compare(needle, Qt::CaseInsensitive) == 0)
+        if (equalIgnoringCase(haystack.mid(at, length), needle))
             return at;
         from = at + 1;
     }
@@ -206,7 +206,7 @@ void MyXMLContainer::ParseIncrementally(const QString &piece, bool relaxed)
 // message box for this level.
 bool MyXMLContainer::parseElementContent(MyXMLElement &element)
 {
-    QString lastTag;
+    TagSpan lastTag;
     const size_t start = m_pending.size();
     try {
         return readContent(element, lastTag, start);
@@ -260,10 +260,10 @@ void MyXMLContainer::settlePending(MyXMLElement &element, size_t start)
         m_pending.resize(start);
 }
 
-void MyXMLContainer::reportParsingFailure(const QString &lastTag) const
+void MyXMLContainer::reportParsingFailure(TagSpan lastTag) const
 {
     Prompter::instance().message(QStringLiteral("MyXMLParsingException. position:") + QString::number(position)
-        + QStringLiteral("tag:") + lastTag);
+        + QStringLiteral("tag:") + text.mid(lastTag.from, lastTag.length));
 }
 
 // The innermost level keeps the unread rest for the next piece.
@@ -304,22 +304,25 @@ void MyXMLContainer::resumeOpenElement(MyXMLElement &element)
 // A construct whose terminator is missing: a failure, or in incremental mode
 // the end of this piece. For a tag or declaration the message shows the start
 // of what follows its "<" (tagFrom), as there is no tag text to show.
-void MyXMLContainer::unterminated(QString &lastTag, qsizetype tagFrom)
+void MyXMLContainer::unterminated(TagSpan &lastTag, qsizetype tagFrom)
 {
     if (incremental)
         throw MyXMLIncrementEnd();
     if (tagFrom >= 0)
-        lastTag = text.mid(tagFrom, shownTagLength);
+        lastTag = TagSpan { tagFrom, shownTagLength };
     throw MyXMLParsingException();
 }
 
 // Strict mode requires the end tag's text somewhere further on: "</" and the
 // name when the start tag has attributes, "</name>" when it has none.
-bool MyXMLContainer::endTagTextFollows(const QString &tagText)
+bool MyXMLContainer::endTagTextFollows(QStringView tagText)
 {
     const QStringView trimmed = trimWhiteSpace(tagText);
     const qsizetype space = trimmed.indexOf(u' ');
-    QString sought = QStringLiteral("</");
+    // One string for every search, so that asking allocates nothing.
+    QString &sought = m_sought;
+    sought.truncate(0);
+    sought += u"</";
     if (space >= 0) {
         sought += trimmed.left(space);
     } else {
@@ -364,11 +367,19 @@ std::shared_ptr<MyXMLTextSection> MyXMLContainer::textSection(qsizetype from, qs
 {
     const QStringView raw = QStringView(text).mid(from, length);
     const auto convert = [](QStringView run) { return MyXMLTextSection::storedFromRaw(run.toString()); };
-    return std::make_shared<MyXMLTextSection>(
-        MyXMLTextSection::Stored {}, m_pools ? m_pools->texts.get(raw, convert) : convert(raw));
+    if (!m_pools)
+        return std::make_shared<MyXMLTextSection>(MyXMLTextSection::Stored {}, convert(raw));
+    return m_pools->nodes.make<MyXMLTextSection>(MyXMLTextSection::Stored {}, m_pools->texts.get(raw, convert));
 }
 
-bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag, size_t start)
+std::shared_ptr<MyXMLElement> MyXMLContainer::newElement(QStringView tagText, bool complete)
+{
+    if (!m_pools)
+        return std::make_shared<MyXMLElement>(tagText, syntaxRelaxed, complete, nullptr);
+    return m_pools->nodes.make<MyXMLElement>(tagText, syntaxRelaxed, complete, m_pools);
+}
+
+bool MyXMLContainer::readContent(MyXMLElement &element, TagSpan &lastTag, size_t start)
 {
     if (incremental) {
         if (!element.content.empty())
@@ -384,7 +395,7 @@ bool MyXMLContainer::readContent(MyXMLElement &element, QString &lastTag, size_t
 
 // The recursive part of a level: its frame stays small, since every level of
 // nesting adds one; reading an item happens in readItem.
-bool MyXMLContainer::readItems(MyXMLElement &element, QString &lastTag)
+bool MyXMLContainer::readItems(MyXMLElement &element, TagSpan &lastTag)
 {
     while (true) {
         const qsizetype length = text.size();
@@ -424,7 +435,7 @@ bool MyXMLContainer::readItems(MyXMLElement &element, QString &lastTag)
 }
 
 MyXMLContainer::Item MyXMLContainer::readItem(
-    MyXMLElement &element, QString &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound)
+    MyXMLElement &element, TagSpan &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound)
 {
     {
         const qsizetype length = text.size();
@@ -476,7 +487,7 @@ MyXMLContainer::Item MyXMLContainer::readItem(
                     else if (text[counted] == u']')
                         --balance;
                 }
-                lastTag = text.mid(at + 2, close - at - 2);
+                lastTag = TagSpan { at + 2, close - at - 2 };
                 if (balance == 0)
                     break;
                 close = text.indexOf(u'>', close + 1);
@@ -486,19 +497,20 @@ MyXMLContainer::Item MyXMLContainer::readItem(
                     throw MyXMLParsingException();
                 }
             }
-            m_pending.push_back(Pending { std::make_shared<MyXMLDeclaration>(lastTag) });
+            m_pending.push_back(Pending { std::make_shared<MyXMLDeclaration>(text.mid(at + 2, close - at - 2)) });
             position = close + 2;
         } else {
             const qsizetype close = text.indexOf(u'>', at + 1);
             if (close < 0)
                 unterminated(lastTag, at + 1);
-            lastTag = text.mid(at + 1, close - at - 1);
+            lastTag = TagSpan { at + 1, close - at - 1 };
+            const QStringView tag = QStringView(text).mid(at + 1, close - at - 1);
             position = close + 2;
-            if (lastTag.startsWith(u'/')) {
+            if (tag.startsWith(u'/')) {
                 // The document itself has no end tag: an end tag at the top
                 // level, even "</>", closes no open element.
-                const QStringView closingName = trimRightWhiteSpace(QStringView(lastTag).mid(1));
-                if (&element != this && closingName.compare(element.name, Qt::CaseInsensitive) == 0)
+                const QStringView closingName = trimRightWhiteSpace(tag.mid(1));
+                if (&element != this && equalIgnoringCase(closingName, element.name))
                     return Item::EndTag;
                 if (syntaxRelaxed) {
                     position = at + 1;
@@ -506,13 +518,12 @@ MyXMLContainer::Item MyXMLContainer::readItem(
                 }
                 throw MyXMLParsingException();
             }
-            if (lastTag.endsWith(u'/')) {
-                m_pending.push_back(Pending {
-                    std::make_shared<MyXMLElement>(QStringView(lastTag).chopped(1), syntaxRelaxed, true, m_pools) });
+            if (tag.endsWith(u'/')) {
+                m_pending.push_back(Pending { newElement(tag.chopped(1), true) });
                 return Item::Read;
             }
-            child = std::make_shared<MyXMLElement>(QStringView(lastTag), syntaxRelaxed, false, m_pools);
-            endTagFound = syntaxRelaxed || endTagTextFollows(lastTag);
+            child = newElement(tag, false);
+            endTagFound = syntaxRelaxed || endTagTextFollows(tag);
             if (!endTagFound && !incremental)
                 throw MyXMLParsingException();
             return Item::StartTag;

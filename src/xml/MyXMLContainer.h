@@ -59,22 +59,31 @@ protected:
     bool incremental = false;
 
 private:
+    // The tag a level read last, as a place in text: its message box shows
+    // it, and only a failure needs it as a string.
+    struct TagSpan
+    {
+        qsizetype from = 0;
+        qsizetype length = 0;
+    };
     void parse(const QString &text, bool relaxed);
-    bool readContent(MyXMLElement &element, QString &lastTag, size_t start);
-    bool readItems(MyXMLElement &element, QString &lastTag);
+    bool readContent(MyXMLElement &element, TagSpan &lastTag, size_t start);
+    bool readItems(MyXMLElement &element, TagSpan &lastTag);
     enum class Item { Read, EndTag, OtherEndTag, StartTag };
-    Item readItem(MyXMLElement &element, QString &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
+    Item readItem(MyXMLElement &element, TagSpan &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
     void placePending(MyXMLElement &element, size_t start);
     void settlePending(MyXMLElement &element, size_t start);
-    void reportParsingFailure(const QString &lastTag) const;
+    void reportParsingFailure(TagSpan lastTag) const;
     void reportIncrementEnd();
     bool parseChild(MyXMLElement &child);
     void resumeOpenElement(MyXMLElement &element);
-    bool endTagTextFollows(const QString &tagText);
+    bool endTagTextFollows(QStringView tagText);
     qsizetype findEndTag(const QString &sought, qsizetype from);
     void startSearches();
     std::shared_ptr<MyXMLTextSection> textSection(qsizetype from, qsizetype length);
-    [[noreturn]] void unterminated(QString &lastTag, qsizetype from);
+    // An element read from the inside of its start tag.
+    std::shared_ptr<MyXMLElement> newElement(QStringView tagText, bool complete);
+    [[noreturn]] void unterminated(TagSpan &lastTag, qsizetype from);
 
     struct Search
     {
@@ -84,6 +93,7 @@ private:
     // Earlier look-aheads for end tags: a search that started at or before
     // the current place and found nothing before it needs no repeating.
     QHash<QString, Search> m_endTagSearches;
+    QString m_sought;
     // Plain searches go on while their total length stays within this
     // budget; after that the index answers, so that deep nesting with
     // end tags far away costs no search through the text per level.

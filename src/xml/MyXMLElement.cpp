@@ -24,7 +24,7 @@ thread_local int t_destroyDepth = 0;
 
 bool sameName(const QString &a, const QString &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return equalIgnoringCase(a, b);
 }
 
 // 0-based scanners over a view; -1 when nothing is found.
@@ -234,8 +234,10 @@ void MyXMLElement::parseStartTag(QStringView tagText, bool relaxed, ParsePools *
             valueEnd = end < 0 ? s.size() : end;
             resume = end;
         }
-        att.push_back(std::make_shared<MyXMLAttribute>(MyXMLAttribute::Decoded {}, pooledName(s.mid(p, eq - p)),
-            decodedValue(s.mid(valueStart, valueEnd - valueStart))));
+        const QString attributeName = pooledName(s.mid(p, eq - p));
+        const QString value = decodedValue(s.mid(valueStart, valueEnd - valueStart));
+        att.push_back(pools ? pools->nodes.make<MyXMLAttribute>(MyXMLAttribute::Decoded {}, attributeName, value)
+                            : std::make_shared<MyXMLAttribute>(MyXMLAttribute::Decoded {}, attributeName, value));
         // An attribute glued to the closing quote is skipped: reading goes on
         // after the next whitespace.
         const qsizetype next = resume < 0 ? -1 : firstWhiteSpace(s, resume);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xml/NodeArena.h"
+
 #include <QHashFunctions>
 #include <QString>
 #include <QStringView>
@@ -46,9 +48,11 @@ private:
 };
 
 // The pools of one parse: element and attribute names, attribute values
-// (decoded), short text runs (in their stored form).
+// (decoded), short text runs (in their stored form), and the memory of the
+// nodes.
 struct ParsePools
 {
+    NodeArena nodes;
     StringPool names;
     StringPool values;
     StringPool texts;

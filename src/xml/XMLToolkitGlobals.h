@@ -50,6 +50,26 @@ void appendEncodedXMLText(QString &out, QStringView s, QChar lineFeedAs, QChar c
 // The stored form of a node's text: every end marker of the node (such as
 // "]]>") replaced by its guarded form (such as "]]&gt;").
 QString guardEndMarker(const QString &text, QStringView marker, QStringView guarded);
+// a.compare(b, Qt::CaseInsensitive) == 0, without a library call for ASCII
+// text, which is what names nearly always are.
+inline bool equalIgnoringCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        // Other characters fold as a whole string (surrogate pairs, letters that fold to ASCII).
+        if ((x | y) >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
+}
 // Every occurrence of from replaced by to, letter case of from ignored.
 QString replaceIgnoringCase(const QString &s, QStringView from, QStringView to);
 
