@@ -481,10 +481,11 @@ MyXMLContainer::Item MyXMLContainer::readItem(
             qsizetype balance = 0;
             qsizetype counted = at + 2;
             while (true) {
+                // Read through the view: a write access would copy the whole text.
                 for (; counted < close; ++counted) {
-                    if (text[counted] == u'[')
+                    if (rest[counted - at] == u'[')
                         ++balance;
-                    else if (text[counted] == u']')
+                    else if (rest[counted - at] == u']')
                         --balance;
                 }
                 lastTag = TagSpan { at + 2, close - at - 2 };
