@@ -343,8 +343,11 @@ void MyXMLElement::SetData(const QVariant &) { }
 void MyXMLElement::appendContent(const std::shared_ptr<MyXMLObject> &node)
 {
     content.push_back(node);
-    if (m_elementIndexValid && node && node->isElement())
-        m_elementIndex.push_back(static_cast<int>(content.size() - 1));
+    if (m_elementIndexValid && node && node->isElement()) {
+        if (!m_elementIndex)
+            m_elementIndex = std::make_unique<std::vector<int>>();
+        m_elementIndex->push_back(static_cast<int>(content.size() - 1));
+    }
 }
 
 void MyXMLElement::takeContentOf(MyXMLElement &child)
@@ -355,7 +358,7 @@ void MyXMLElement::takeContentOf(MyXMLElement &child)
     for (auto &node : child.content)
         appendContent(std::move(node));
     child.content.clear();
-    child.m_elementIndex.clear();
+    child.m_elementIndex.reset();
     child.m_elementIndexValid = true;
 }
 
@@ -457,15 +460,17 @@ void MyXMLElement::SetAttribute(const QString &name, const QVariant &value)
 
 const std::vector<int> &MyXMLElement::elementIndex() const
 {
+    if (!m_elementIndex)
+        m_elementIndex = std::make_unique<std::vector<int>>();
     if (!m_elementIndexValid) {
-        m_elementIndex.clear();
+        m_elementIndex->clear();
         for (size_t i = 0; i < content.size(); ++i) {
             if (content[i] && content[i]->isElement())
-                m_elementIndex.push_back(static_cast<int>(i));
+                m_elementIndex->push_back(static_cast<int>(i));
         }
         m_elementIndexValid = true;
     }
-    return m_elementIndex;
+    return *m_elementIndex;
 }
 
 int MyXMLElement::contentNumberOfElement(int i) const

@@ -108,8 +108,10 @@ private:
 
     // Content position of every child element, so that GetElement(i) and
     // ElementCount() need no walk; rebuilt after a change in the middle.
-    mutable std::vector<int> m_elementIndex;
+    // Made when first needed (most elements are never asked), so that an
+    // element of a parsed document stays small. No index counts as empty.
     mutable bool m_elementIndexValid = false;
+    mutable std::unique_ptr<std::vector<int>> m_elementIndex;
 };
 
 using MyXMLElementRef = std::shared_ptr<MyXMLElement>;
