@@ -223,3 +223,32 @@ TEST(MyXMLParser, UnreadableFileIsANilObject)
     EXPECT_THROW(MyXMLContainer { QFileInfo(folder.filePath(QStringLiteral("missing.orvik"))) }, NilObjectException);
     EXPECT_THROW(MyXMLContainer { QFileInfo(folder.path()) }, NilObjectException);
 }
+
+// Parsed nodes share memory blocks; every node must stay whole when the
+// document and the other nodes are gone, however many blocks a parse used.
+TEST(MyXMLParser, NodesOutliveTheirDocument)
+{
+    QString text = QStringLiteral("<list>");
+    for (int i = 0; i < 5000; ++i)
+        text += QStringLiteral("\r\t<item n=\"%1\" flag=\"true\">text %1</item>").arg(i);
+    text += QStringLiteral("\r</list>\r");
+    std::shared_ptr<MyXMLElement> first;
+    std::shared_ptr<MyXMLElement> last;
+    std::shared_ptr<MyXMLAttribute> attribute;
+    {
+        const auto document = std::make_unique<MyXMLContainer>(text, false);
+        const auto list = document->GetElement(1);
+        first = list->GetElement(1);
+        last = list->GetElement(list->ElementCount());
+        attribute = list->GetElement(2500)->GetAttribute(1);
+    }
+    EXPECT_EQ(first->GetXMLString(), QStringLiteral("<item n=\"0\" flag=\"true\">text 0</item>"));
+    EXPECT_EQ(last->GetAttribute(QStringLiteral("n"))->GetValue(), QStringLiteral("4999"));
+    EXPECT_EQ(attribute->GetValue(), QStringLiteral("2499"));
+    // Kept nodes can still be changed, also with nodes made elsewhere.
+    last->AddObject(std::make_shared<MyXMLElement>(QStringLiteral("extra")));
+    last->RemoveContent(1);
+    EXPECT_EQ(last->GetXMLString(), QStringLiteral("<item n=\"4999\" flag=\"true\"><extra/>\r</item>"));
+    first.reset();
+    EXPECT_EQ(attribute->GetName(), QStringLiteral("n"));
+}
