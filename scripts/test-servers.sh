@@ -7,8 +7,14 @@ set -euo pipefail
 
 command=${1:?usage: test-servers.sh start|stop DIR}
 dir=${2:?usage: test-servers.sh start|stop DIR}
-pg_port=${ORVIK_PG_PORT:-55432}
-my_port=${ORVIK_MYSQL_PORT:-53306}
+# The first port from the given one on that nothing listens yet.
+free_port() {
+    local port=$1
+    while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do
+        port=$((port + 1))
+    done
+    echo "$port"
+}
 
 pg_bin() {
     local bin
@@ -101,6 +107,8 @@ stop_all() {
 
 case "$command" in
 start)
+    pg_port=$(free_port "${ORVIK_PG_PORT:-55432}")
+    my_port=$(free_port "${ORVIK_MYSQL_PORT:-53306}")
     mkdir -p "$dir"
     chmod 755 "$dir"
     pg_admin_password=$(random_password)
