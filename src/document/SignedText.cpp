@@ -66,23 +66,27 @@ QString SpokenText(MyXMLElement &utterance)
     return QString();
 }
 
+void ForEachChildElement(const MyXMLElement &parent, const std::function<void(MyXMLElement &)> &visit)
+{
+    const int contentCount = parent.ContentCount();
+    for (int i = 1; i <= contentCount; ++i) {
+        const auto node = parent.GetContent(i);
+        if (node && node->isElement())
+            visit(static_cast<MyXMLElement &>(*node));
+    }
+}
+
 QString GlossesText(const MyXMLElement &utterance)
 {
     QString glosses;
-    // Walk the content once: numbered look-ups would make long utterances quadratic.
-    const int contentCount = utterance.ContentCount();
-    for (int i = 1; i <= contentCount; ++i) {
-        const auto node = utterance.GetContent(i);
-        if (!node || !node->isElement())
-            continue;
-        const auto sign = std::static_pointer_cast<MyXMLElement>(node);
-        if (sign->GetName().compare(QLatin1String("sign"), Qt::CaseInsensitive) != 0)
-            continue;
-        if (const auto gloss = sign->GetAttribute(QStringLiteral("gloss"))) {
+    ForEachChildElement(utterance, [&glosses](MyXMLElement &sign) {
+        if (sign.GetName().compare(QLatin1String("sign"), Qt::CaseInsensitive) != 0)
+            return;
+        if (const auto gloss = sign.GetAttribute(QStringLiteral("gloss"))) {
             glosses += gloss->GetValue();
             glosses += QLatin1Char(' ');
         }
-    }
+    });
     return glosses;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class MyXMLContainer;
@@ -23,6 +24,10 @@ std::shared_ptr<MyXMLContainer> NewDocument(const QString &databaseReference);
 std::shared_ptr<MyXMLElement> Root(const MyXMLContainer &container);
 // The root, or a NilObjectException.
 std::shared_ptr<MyXMLElement> RequireRoot(const MyXMLContainer &container);
+
+// Calls visit for each child element of parent, in order, in one pass over
+// the content (numbered look-ups would make big documents quadratic).
+void ForEachChildElement(const MyXMLElement &parent, const std::function<void(MyXMLElement &)> &visit);
 
 // Inserts a new `utterance` with `spoken` = text so that it becomes child
 // element pos of root (1-based; count + 1 appends). False, and no change, for

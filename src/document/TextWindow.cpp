@@ -314,19 +314,13 @@ void TextWindow::ReadTableFromXML()
     const auto rootElement = root();
     QList<UtteranceListModel::Row> rows;
     rows.reserve(rootElement->ElementCount());
-    // One pass over the content: numbered look-ups would make big documents quadratic.
-    const int contentCount = rootElement->ContentCount();
-    for (int i = 1; i <= contentCount; ++i) {
-        const auto node = rootElement->GetContent(i);
-        if (!node || !node->isElement())
-            continue;
-        const auto utterance = std::static_pointer_cast<MyXMLElement>(node);
+    SignedText::ForEachChildElement(*rootElement, [&rows](MyXMLElement &utterance) {
         UtteranceListModel::Row row;
-        row.spoken = SignedText::SpokenText(*utterance);
-        row.glosses = SignedText::GlossesText(*utterance);
+        row.spoken = SignedText::SpokenText(utterance);
+        row.glosses = SignedText::GlossesText(utterance);
         row.bordered = true;
         rows.append(row);
-    }
+    });
     m_model->setRows(std::move(rows));
 }
 
@@ -462,17 +456,11 @@ QString TextWindow::GetFilename() const
 QString TextWindow::GetAllTextsFromXML() const
 {
     QString texts;
-    const auto rootElement = root();
-    const int contentCount = rootElement->ContentCount();
-    for (int i = 1; i <= contentCount; ++i) {
-        const auto node = rootElement->GetContent(i);
-        if (!node || !node->isElement())
-            continue;
-        const auto utterance = std::static_pointer_cast<MyXMLElement>(node);
-        if (const auto spoken = utterance->GetAttribute(QStringLiteral("spoken")))
+    SignedText::ForEachChildElement(*root(), [&texts](MyXMLElement &utterance) {
+        if (const auto spoken = utterance.GetAttribute(QStringLiteral("spoken")))
             texts += spoken->GetValue();
         texts += QStringLiteral(" ,");
-    }
+    });
     return texts;
 }
 
