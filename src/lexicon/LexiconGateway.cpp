@@ -1,6 +1,7 @@
 #include "lexicon/LexiconGateway.h"
 
 #include "lexicon/SqlText.h"
+#include "lexicon/StoreType.h"
 #include "platform/Folders.h"
 #include "platform/Prompter.h"
 
@@ -55,27 +56,27 @@ QString LexiconGateway::notConnectedMessage()
 
 bool LexiconGateway::isLocalType(const QString &type)
 {
-    return type.compare(QLatin1String("REALSqlDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::Local;
 }
 
 bool LexiconGateway::isMySQLType(const QString &type)
 {
-    return type.compare(QLatin1String("mySQLDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::MySQL;
 }
 
 bool LexiconGateway::isPostgreSQLType(const QString &type)
 {
-    return type.compare(QLatin1String("postgreSQLDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::PostgreSQL;
 }
 
 bool LexiconGateway::isQuendaType(const QString &type)
 {
-    return type.compare(QLatin1String("Quenda"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::Quenda;
 }
 
 bool LexiconGateway::isKnownType(const QString &type)
 {
-    return isLocalType(type) || isMySQLType(type) || isPostgreSQLType(type) || isQuendaType(type);
+    return StoreTypes::fromName(type) != StoreType::Unknown;
 }
 
 std::optional<ConnectionSettings> LexiconGateway::startupConfiguration()
@@ -85,7 +86,7 @@ std::optional<ConnectionSettings> LexiconGateway::startupConfiguration()
     const QString localFile = QStringLiteral("SignData.rsd");
     if (QFileInfo(Folders::programFile(localFile)).isFile()) {
         ConnectionSettings settings;
-        settings.type = QStringLiteral("REALSqlDatabase");
+        settings.type = StoreTypes::name(StoreType::Local);
         settings.name = localFile;
         return settings;
     }
