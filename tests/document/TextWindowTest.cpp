@@ -1,7 +1,6 @@
 #include "DocumentTestSupport.h"
 
 #include "app/EditorApplication.h"
-#include "app/Menu.h"
 #include "document/InfoWindow.h"
 #include "document/SignedText.h"
 #include "document/TextWindow.h"
@@ -9,6 +8,7 @@
 #include "platform/RecordingPrompter.h"
 #include "platform/WindowRegistry.h"
 #include "support/TestFolder.h"
+#include "windowkit/Menu.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLElement.h"
