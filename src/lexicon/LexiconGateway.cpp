@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 LexiconGateway *s_current = nullptr;
@@ -39,9 +40,9 @@ LexiconGateway *LexiconGateway::current()
     return s_current;
 }
 
-void LexiconGateway::setCurrent(LexiconGateway *gateway)
+LexiconGateway *LexiconGateway::setCurrent(LexiconGateway *gateway)
 {
-    s_current = gateway;
+    return std::exchange(s_current, gateway);
 }
 
 bool LexiconGateway::isConnected() const

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QTextStream>
 
+#include <utility>
+
 namespace {
 const QString AltPrefix = QStringLiteral("Alt+");
 
@@ -58,9 +60,9 @@ QString baseCharacter(const QKeyEvent &event)
 }
 } // namespace
 
-void HamNoSysKeyboard::setTokenResolver(TokenResolver resolver)
+HamNoSysKeyboard::TokenResolver HamNoSysKeyboard::setTokenResolver(TokenResolver resolver)
 {
-    state().resolver = std::move(resolver);
+    return std::exchange(state().resolver, std::move(resolver));
 }
 
 void HamNoSysKeyboard::Reload()

@@ -13,8 +13,9 @@ class QKeyEvent;
 namespace HamNoSysKeyboard {
 using TokenResolver = std::function<QString(const QString &token)>;
 
-// How a token name becomes its HamNoSys character (the symbol tables).
-void setTokenResolver(TokenResolver resolver);
+// How a token name becomes its HamNoSys character (the symbol tables);
+// returns the resolver it replaces.
+TokenResolver setTokenResolver(TokenResolver resolver);
 // Reads the table from the program folder on first use; Reload() reads it again.
 void Reload();
 

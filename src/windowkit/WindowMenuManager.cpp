@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 QList<WindowMenuManager::Screen> s_testScreens;
@@ -50,9 +51,9 @@ QList<WindowMenuManager::Screen> WindowMenuManager::screens()
     return result;
 }
 
-void WindowMenuManager::setScreensForTesting(const QList<Screen> &screens)
+QList<WindowMenuManager::Screen> WindowMenuManager::setScreensForTesting(const QList<Screen> &screens)
 {
-    s_testScreens = screens;
+    return std::exchange(s_testScreens, screens);
 }
 
 int WindowMenuManager::FindBestScreen(const QRect &window, const QList<Screen> &screens)

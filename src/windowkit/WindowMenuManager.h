@@ -27,9 +27,9 @@ struct Screen
 // The rule itself, on given window bounds and screens.
 int FindBestScreen(const QRect &window, const QList<Screen> &screens);
 // The screens of the system; tests may put others in their place (an empty
-// list restores the real ones).
+// list restores the real ones); returns the ones it replaces.
 QList<Screen> screens();
-void setScreensForTesting(const QList<Screen> &screens);
+QList<Screen> setScreensForTesting(const QList<Screen> &screens);
 
 // Whether the platform lets the window be minimised.
 bool IsWindowCollapsable(QWidget *window);

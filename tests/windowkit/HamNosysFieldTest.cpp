@@ -1,6 +1,7 @@
 #include "support/WindowTestSupport.h"
 
 #include "platform/Folders.h"
+#include "support/WindowSeams.h"
 #include "windowkit/HamNoSysKeyboard.h"
 #include "windowkit/HamNosysField.h"
 #include "windowkit/KeyboardManagement.h"
@@ -42,19 +43,15 @@ protected:
     void SetUp() override
     {
         KeyboardManagement::InitKeyboardManagement();
-        Folders::setProgramFolder(QString());
         HamNoSysKeyboard::Reload();
-        // Each token types as its name in angle brackets.
-        HamNoSysKeyboard::setTokenResolver([](const QString &token) { return "<" + token + ">"; });
         window = new FieldWindow;
         window->Event_Open();
         ASSERT_TRUE(activate(window));
     }
-    void TearDown() override
-    {
-        HamNoSysKeyboard::setTokenResolver(nullptr);
-        closeAllWindows();
-    }
+    void TearDown() override { closeAllWindows(); }
+    // The program's own folder, and each token typing as its name in angle brackets.
+    ProgramFolderScope programFolder { QString() };
+    TokenResolverScope resolver { [](const QString &token) { return "<" + token + ">"; } };
     FieldWindow *window = nullptr;
 };
 } // namespace
@@ -129,7 +126,7 @@ TEST_F(HamNosysFieldTest, TheFieldStaysThePalettesTargetWhileThePaletteIsUsed)
 
 TEST(HamNoSysKeyboardTest, EveryHandshapeOrientationAndLocationIsOnAKey)
 {
-    Folders::setProgramFolder(QString());
+    ProgramFolderScope programFolder(QString());
     HamNoSysKeyboard::Reload();
     // The tokens of the table, each on exactly one key.
     QFile file(Folders::programFile("HamKeyboard.txt"));
@@ -163,7 +160,7 @@ TEST(HamNoSysKeyboardTest, EveryHandshapeOrientationAndLocationIsOnAKey)
 
 TEST(HamNoSysKeyboardTest, EveryKeyGivesTheCharacterOfItsTokenFromTheSymbolTables)
 {
-    Folders::setProgramFolder(QString());
+    ProgramFolderScope programFolder(QString());
     ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens());
     QFile file(Folders::programFile("HamKeyboard.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));

@@ -2,6 +2,7 @@
 
 #include "platform/RecordingPrompter.h"
 #include "platform/WindowRegistry.h"
+#include "support/WindowSeams.h"
 #include "windowkit/WindowMenuItem.h"
 #include "windowkit/WindowMenuManager.h"
 
@@ -13,11 +14,7 @@ namespace {
 class WindowMenuTest : public testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        WindowMenuManager::setScreensForTesting({});
-        closeAllWindows();
-    }
+    void TearDown() override { closeAllWindows(); }
     RecordingPrompter prompter;
 };
 
@@ -122,7 +119,7 @@ TEST_F(WindowMenuTest, TheBestScreenHoldsMostOfTheWindowsWidthOnTheLineOfItsTop)
 
 TEST_F(WindowMenuTest, ZoomFillsTheUsableAreaBelowTheTitleBarAndComesBackExactly)
 {
-    WindowMenuManager::setScreensForTesting({ { QRect(0, 0, 1000, 800), QRect(0, 25, 1000, 750) },
+    ScreensScope screens({ { QRect(0, 0, 1000, 800), QRect(0, 25, 1000, 750) },
         { QRect(1000, 0, 1200, 900), QRect(1000, 0, 1200, 860) } });
     // Hidden, so that no window system moves it about.
     auto *window = new ProbeWindow(QStringLiteral("Zoom"));
