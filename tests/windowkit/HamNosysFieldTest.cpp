@@ -126,7 +126,7 @@ TEST_F(HamNosysFieldTest, TheFieldStaysThePalettesTargetWhileThePaletteIsUsed)
 
 TEST(HamNoSysKeyboardTest, EveryHandshapeOrientationAndLocationIsOnAKey)
 {
-    ProgramFolderScope programFolder(QString());
+    ProgramFolderScope programFolder { QString() };
     HamNoSysKeyboard::Reload();
     // The tokens of the table, each on exactly one key.
     QFile file(Folders::programFile("HamKeyboard.txt"));
@@ -160,7 +160,7 @@ TEST(HamNoSysKeyboardTest, EveryHandshapeOrientationAndLocationIsOnAKey)
 
 TEST(HamNoSysKeyboardTest, EveryKeyGivesTheCharacterOfItsTokenFromTheSymbolTables)
 {
-    ProgramFolderScope programFolder(QString());
+    ProgramFolderScope programFolder { QString() };
     ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens());
     QFile file(Folders::programFile("HamKeyboard.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
