@@ -1,8 +1,10 @@
 #include "app/EditorApplication.h"
 #include "platform/WidgetPrompter.h"
+#include "program/ProgramWindows.h"
 
 int main(int argc, char *argv[])
 {
+    ProgramWindows::registerAll();
     EditorApplication application(argc, argv);
     WidgetPrompter prompter;
     Prompter::install(&prompter);

@@ -1,6 +1,7 @@
 #include "lexicon/LexiconGateway.h"
 
 #include "lexicon/SqlText.h"
+#include "lexicon/StoreType.h"
 #include "platform/Folders.h"
 #include "platform/Prompter.h"
 
@@ -10,6 +11,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 LexiconGateway *s_current = nullptr;
@@ -38,9 +40,9 @@ LexiconGateway *LexiconGateway::current()
     return s_current;
 }
 
-void LexiconGateway::setCurrent(LexiconGateway *gateway)
+LexiconGateway *LexiconGateway::setCurrent(LexiconGateway *gateway)
 {
-    s_current = gateway;
+    return std::exchange(s_current, gateway);
 }
 
 bool LexiconGateway::isConnected() const
@@ -55,27 +57,27 @@ QString LexiconGateway::notConnectedMessage()
 
 bool LexiconGateway::isLocalType(const QString &type)
 {
-    return type.compare(QLatin1String("REALSqlDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::Local;
 }
 
 bool LexiconGateway::isMySQLType(const QString &type)
 {
-    return type.compare(QLatin1String("mySQLDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::MySQL;
 }
 
 bool LexiconGateway::isPostgreSQLType(const QString &type)
 {
-    return type.compare(QLatin1String("postgreSQLDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::PostgreSQL;
 }
 
 bool LexiconGateway::isQuendaType(const QString &type)
 {
-    return type.compare(QLatin1String("Quenda"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::Quenda;
 }
 
 bool LexiconGateway::isKnownType(const QString &type)
 {
-    return isLocalType(type) || isMySQLType(type) || isPostgreSQLType(type) || isQuendaType(type);
+    return StoreTypes::fromName(type) != StoreType::Unknown;
 }
 
 std::optional<ConnectionSettings> LexiconGateway::startupConfiguration()
@@ -85,7 +87,7 @@ std::optional<ConnectionSettings> LexiconGateway::startupConfiguration()
     const QString localFile = QStringLiteral("SignData.rsd");
     if (QFileInfo(Folders::programFile(localFile)).isFile()) {
         ConnectionSettings settings;
-        settings.type = QStringLiteral("REALSqlDatabase");
+        settings.type = StoreTypes::name(StoreType::Local);
         settings.name = localFile;
         return settings;
     }

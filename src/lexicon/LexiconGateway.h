@@ -37,7 +37,8 @@ public:
     LexiconGateway &operator=(const LexiconGateway &) = delete;
 
     static LexiconGateway *current();
-    static void setCurrent(LexiconGateway *gateway);
+    // Returns the gateway it replaces.
+    static LexiconGateway *setCurrent(LexiconGateway *gateway);
 
     // Connection state. EditorData is invalid until the first attempt; after a
     // failed attempt it is that attempt's unopened connection.

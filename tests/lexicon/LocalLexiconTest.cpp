@@ -8,6 +8,7 @@
 #include "platform/OutOfBoundsException.h"
 #include "platform/RecordingPrompter.h"
 #include "support/TestFolder.h"
+#include "support/WindowSeams.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -88,7 +89,7 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
     ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("SignData.rsd"))));
     RecordingPrompter prompter;
     LexiconGateway gateway;
-    LexiconGateway::setCurrent(&gateway);
+    CurrentGatewayScope current(&gateway);
     ASSERT_TRUE(LexiconConnector::Connect2DB(gateway));
     EXPECT_TRUE(prompter.events().isEmpty());
     EXPECT_EQ(gateway.DatabaseType(), QStringLiteral("REALSqlDatabase"));
@@ -134,7 +135,6 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
     EXPECT_EQ(SAMPA::sampa(QStringLiteral("café")), QStringLiteral("\"k{feI"));
     EXPECT_EQ(SAMPA::sampa(QStringLiteral("no such word")), QString());
     EXPECT_TRUE(prompter.events().isEmpty());
-    LexiconGateway::setCurrent(nullptr);
 }
 
 TEST(LocalLexicon, ShippedSampleFilesImportIntoTheShippedLexicon)
@@ -142,7 +142,7 @@ TEST(LocalLexicon, ShippedSampleFilesImportIntoTheShippedLexicon)
     TestFolder folder(TestFolder::Contents::ProgramData);
     RecordingPrompter prompter;
     LexiconGateway gateway;
-    LexiconGateway::setCurrent(&gateway);
+    CurrentGatewayScope current(&gateway);
     ASSERT_TRUE(gateway.attempt(localSettings(QStringLiteral("SignData.rsd"))));
     const QString before = gateway.SQLValue(QStringLiteral("select count(*) from sampa"));
     SAMPA::ImportSampa();
@@ -150,7 +150,6 @@ TEST(LocalLexicon, ShippedSampleFilesImportIntoTheShippedLexicon)
     EXPECT_EQ(gateway.SQLValue(QStringLiteral("select count(*) from sampa")), before);
     // "sampa.txt" is Latin-1.
     EXPECT_EQ(SAMPA::sampa(QStringLiteral("naïve")), QStringLiteral("naI\"i:v"));
-    LexiconGateway::setCurrent(nullptr);
 }
 
 TEST(LocalLexicon, EmptyConnectionFileGoesStraightToTheDialog)
@@ -317,6 +316,6 @@ TEST(LocalLexicon, RowSetReadsFieldsByNumberAndName)
 
 TEST(LocalLexicon, SampaImportWithoutGatewayRaises)
 {
-    LexiconGateway::setCurrent(nullptr);
+    CurrentGatewayScope none(nullptr);
     EXPECT_THROW(SAMPA::ImportSampa(), NilObjectException);
 }
