@@ -22,27 +22,41 @@ ALLOWED = {
     "settings": ["platform"],
     # The SQL gateway, the connection and its dialog.
     "lexicon": LOW,
+    # The sign element of an utterance as text and tiers, without widgets.
+    "utterance/sign": LOW,
     # SiGML text and the avatar socket; the preview window above them.
-    "sigml": LOW + ["lexicon"],
+    "sigml": LOW + ["lexicon", "utterance/sign"],
     # The window kit and the custom controls every window uses.
     "windowkit": LOW + ["settings"],
     "controls": LOW + ["windowkit"],
-    "sigml/windows": LOW + ["lexicon", "sigml", "windowkit", "controls"],
+    "sigml/windows": LOW + ["lexicon", "utterance/sign", "sigml", "windowkit", "controls"],
     # The application object: beside the windows of the later subsystems,
     # which register what it needs of them.
     "app": LOW + ["settings", "lexicon", "windowkit"],
     # The windows of the later subsystems.
-    "document": LOW + ["settings", "lexicon", "sigml", "sigml/windows", "windowkit", "controls"],
-    "choosers": LOW + ["settings", "lexicon", "sigml", "sigml/windows", "windowkit", "controls"],
-    "utterance": LOW
-    + ["settings", "lexicon", "sigml", "sigml/windows", "windowkit", "controls", "document", "choosers"],
+    "document": LOW + ["settings", "lexicon", "utterance/sign", "sigml", "sigml/windows", "windowkit", "controls"],
+    "choosers": LOW + ["settings", "lexicon", "utterance/sign", "sigml", "sigml/windows", "windowkit", "controls"],
     "lexicon/windows": LOW
-    + ["settings", "lexicon", "sigml", "sigml/windows", "windowkit", "controls", "utterance", "choosers"],
+    + ["settings", "lexicon", "utterance/sign", "sigml", "sigml/windows", "windowkit", "controls", "choosers"],
+    "utterance": LOW
+    + [
+        "settings",
+        "lexicon",
+        "lexicon/windows",
+        "utterance/sign",
+        "sigml",
+        "sigml/windows",
+        "windowkit",
+        "controls",
+        "document",
+        "choosers",
+    ],
     "signentry": LOW
     + [
         "settings",
         "lexicon",
         "lexicon/windows",
+        "utterance/sign",
         "sigml",
         "sigml/windows",
         "windowkit",
