@@ -15,6 +15,9 @@ namespace {
 LexiconGateway *s_current = nullptr;
 std::atomic<int> s_instances { 0 };
 
+// SQLite's result code for a file that is no database.
+constexpr const char *kSqliteNotADatabase = "26";
+
 QString errorText(const QSqlError &error)
 {
     const QString text = error.text().trimmed();
@@ -51,6 +54,11 @@ bool LexiconGateway::isConnected() const
 QString LexiconGateway::notConnectedMessage()
 {
     return QStringLiteral("Not connected to the Database");
+}
+
+QString LexiconGateway::notALexiconMessage()
+{
+    return QStringLiteral("file is not a database");
 }
 
 bool LexiconGateway::isLocalType(const QString &type)
@@ -159,15 +167,20 @@ bool LexiconGateway::openLocal(const ConnectionSettings &settings)
         return false;
     }
     m_quoting = SqlText::Quoting::sqlite();
-    // SQLite reads the file lazily; a file that is no database fails here.
+    // SQLite reads the file lazily; a file that is no database fails here, and
+    // so does one without the lexicon's sign table (an empty file is an empty
+    // database to SQLite).
     QSqlQuery probe(m_database);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_connectionError = errorText(probe.lastError());
-        probe = QSqlQuery();
-        m_database.close();
-        return false;
-    }
-    return true;
+    const bool read = probe.exec(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'sign' COLLATE NOCASE"));
+    if (read && probe.next() && probe.value(0).toInt() > 0)
+        return true;
+    m_connectionError = !read && probe.lastError().nativeErrorCode() != QLatin1String(kSqliteNotADatabase)
+        ? errorText(probe.lastError())
+        : notALexiconMessage();
+    probe = QSqlQuery();
+    m_database.close();
+    return false;
 }
 
 bool LexiconGateway::setUpSession(

@@ -90,6 +90,8 @@ public:
 
     // Our own message while there is no open connection.
     static QString notConnectedMessage();
+    // Why a local file that is no lexicon database is refused.
+    static QString notALexiconMessage();
 
 private:
     std::optional<QSqlQuery> run(const QString &statement, const QVariantList &values);
