@@ -256,15 +256,6 @@ QString EditorApplication::shortVersion()
     return QStringLiteral(ORVIK_VERSION);
 }
 
-namespace {
-// The connection methods need a connection object, made by the first attempt.
-void requireConnectionObject(const LexiconGateway &gateway)
-{
-    if (!gateway.EditorData().isValid())
-        throw NilObjectException();
-}
-} // namespace
-
 LexiconGateway &EditorApplication::gateway() const
 {
     return *m_gateway;
@@ -277,25 +268,21 @@ bool EditorApplication::Connect2DB()
 
 std::unique_ptr<RowSet> EditorApplication::SQLSelect(const QString &query, bool prefixed, const QVariantList &values)
 {
-    requireConnectionObject(*m_gateway);
     return m_gateway->SQLSelect(query, prefixed, values);
 }
 
 void EditorApplication::SQLExecute(const QString &statement, const QVariantList &values)
 {
-    requireConnectionObject(*m_gateway);
     m_gateway->SQLExecute(statement, values);
 }
 
 bool EditorApplication::DatabaseError() const
 {
-    requireConnectionObject(*m_gateway);
     return m_gateway->DatabaseError();
 }
 
 QString EditorApplication::DatabaseErrorMessage() const
 {
-    requireConnectionObject(*m_gateway);
     return m_gateway->DatabaseErrorMessage();
 }
 

@@ -60,8 +60,8 @@ public:
     bool _AppleAbout_Action();
     bool _FileOpenRecentClearMenu_Action();
 
-    // The database methods, forwarded to the lexicon gateway. While no
-    // connection attempt was made, the first four raise NilObjectException.
+    // The database methods, forwarded to the lexicon gateway. Before any
+    // connection they fail softly, as the gateway does.
     std::unique_ptr<RowSet> SQLSelect(const QString &query, bool prefixed, const QVariantList &values = {});
     void SQLExecute(const QString &statement, const QVariantList &values = {});
     bool DatabaseError() const;

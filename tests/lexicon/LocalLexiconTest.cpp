@@ -272,6 +272,46 @@ TEST(LocalLexicon, AFileThatIsNoDatabaseFailsTheAttempt)
     EXPECT_TRUE(gateway.DatabaseType().isEmpty());
 }
 
+TEST(LocalLexicon, AFileWithoutTheSignTableIsNoLexicon)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("notes.rsd"), QByteArray(4096, 'x'));
+    folder.write(QStringLiteral("empty.rsd"), QByteArray());
+    {
+        Direct other(QStringLiteral("QSQLITE"), folder.filePath(QStringLiteral("other.rsd")));
+        ASSERT_TRUE(other.exec(QStringLiteral("CREATE TABLE sampa (written TEXT, spoken TEXT)")));
+        Direct upper(QStringLiteral("QSQLITE"), folder.filePath(QStringLiteral("upper.rsd")));
+        ASSERT_TRUE(upper.exec(QStringLiteral("CREATE TABLE SIGN (signID INTEGER, gloss TEXT)")));
+    }
+    LexiconGateway gateway;
+    ASSERT_FALSE(gateway.attempt(localSettings(QStringLiteral("notes.rsd"))));
+    const QString notADatabase = gateway.connectionErrorMessage();
+    for (const QString &name : { QStringLiteral("empty.rsd"), QStringLiteral("other.rsd") }) {
+        const QByteArray before = folder.read(name);
+        EXPECT_FALSE(gateway.attempt(localSettings(name))) << name.toStdString();
+        EXPECT_EQ(gateway.connectionErrorMessage(), notADatabase) << name.toStdString();
+        EXPECT_FALSE(gateway.isConnected());
+        EXPECT_TRUE(gateway.DatabaseType().isEmpty());
+        EXPECT_EQ(folder.read(name), before) << name.toStdString();
+    }
+    // Table names are read in any letter case.
+    EXPECT_TRUE(gateway.attempt(localSettings(QStringLiteral("upper.rsd"))))
+        << gateway.connectionErrorMessage().toStdString();
+
+    // Named in the dialog, it is refused like any file that is no database.
+    RecordingPrompter prompter;
+    prompter.queueModal(
+        [](QDialog *dialog) { return answerDialog(dialog, localSettings(QStringLiteral("empty.rsd"))); });
+    prompter.queueModal(cancelDialog);
+    LexiconGateway dialogGateway;
+    EXPECT_FALSE(LexiconConnector::Connect2DB(dialogGateway));
+    ASSERT_FALSE(prompter.messages().isEmpty());
+    EXPECT_EQ(prompter.messages().first(),
+        QStringLiteral("Connection to \"empty.rsd\" failed! ") + notADatabase
+            + QStringLiteral("\rPlease enter the database name."));
+    EXPECT_EQ(folder.read(QStringLiteral("empty.rsd")), QByteArray());
+}
+
 TEST(LocalLexicon, DialogThatReturnsWithoutAnAnswerCountsAsCancel)
 {
     TestFolder folder;
