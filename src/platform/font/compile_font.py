@@ -19,6 +19,7 @@ import sys
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import newTable
 
 try:
     from fontTools.ttLib.tables._g_l_y_f import flagOverlapSimple
@@ -209,6 +210,7 @@ class Glyph:
         self.code = code
         self.advance = advance
         self.line = line
+        self.commands = []
         self.contours = []
 
 
@@ -273,7 +275,6 @@ class Compiler:
             if any(g.code == code or g.name == name for g in self.glyphs):
                 raise SourceError(f"glyph {name} / {code:04X} defined twice")
             glyph = Glyph(name, code, advance, number)
-            glyph.commands = []
             self.glyphs.append(glyph)
             return (name, glyph.commands)
         else:
@@ -410,7 +411,7 @@ class Compiler:
     @staticmethod
     def head_at_end(points, head_length, head_half, out):
         tip = points[-1]
-        base, index = walk_back(points, head_length)
+        base, _ = walk_back(points, head_length)
         ux, uy = unit(sub(tip, base))
         nx, ny = -uy * head_half, ux * head_half
         out.append(("fill", [(tip[0], tip[1], True), (base[0] - nx, base[1] - ny, True),
@@ -440,8 +441,8 @@ def round_contour(contour):
     return rounded
 
 
-def glyph_outline(contours, glyph_set=None):
-    pen = TTGlyphPen(glyph_set)
+def glyph_outline(contours):
+    pen = TTGlyphPen(None)
     for contour in contours:
         points = round_contour(contour)
         if points is None:
@@ -542,7 +543,6 @@ def build(compiler, output, symbols):
                      achVendID="ORVK", usWeightClass=400)
     builder.setupPost()
     # Smooth rendering at every size: the outlines carry no hinting.
-    from fontTools.ttLib import newTable
     gasp = newTable("gasp")
     gasp.gaspRange = {0xFFFF: 0x000A}
     builder.font["gasp"] = gasp
