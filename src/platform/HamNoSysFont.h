@@ -11,9 +11,10 @@ namespace HamNoSysFont {
 QString family();
 // "HamNoSysUnicode.ttf", in the program folder.
 QString fileName();
-// Registers the font file of the program folder with the application (once;
-// later calls only answer). Needs a QGuiApplication. True when the family can
-// be used afterwards, from that file or from a font installed on the system.
+// Registers the font file of the program folder with the application; once
+// that succeeded, later calls only answer. Needs a QGuiApplication. True when
+// the family can be used afterwards, from that file or from a font installed
+// on the system.
 bool load();
 // True when the family is known to the font database.
 bool isAvailable();
