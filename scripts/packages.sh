@@ -6,6 +6,7 @@ ORVIK_RUN_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
     libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libpq-dev
     qt6-qpa-plugins
+    python3-fonttools
 )
 
 # Everything the test suite adds: the test frameworks, the second compiler
