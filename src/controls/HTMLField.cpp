@@ -32,7 +32,7 @@ void HTMLField::open()
         return;
     m_opened = true;
     nowRendering = false;
-    Q_EMIT Open();
+    guarded([this] { Q_EMIT Open(); });
 }
 
 void HTMLField::showEvent(QShowEvent *event)

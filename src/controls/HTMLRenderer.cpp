@@ -149,6 +149,41 @@ int hexPair(QStringView pair)
     return value;
 }
 
+// Calls visit with each run of text between tags, left to right: a bracket
+// pair and everything between go, a "<" without ">" after it stays as text.
+template<typename Visit>
+void forEachTextRun(QStringView s, Visit visit)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype p = s.indexOf(u'<', from);
+        const qsizetype q = p < 0 ? -1 : s.indexOf(u'>', p);
+        if (q < 0) {
+            visit(s.mid(from));
+            return;
+        }
+        visit(s.mid(from, p - from));
+        from = q + 1;
+    }
+}
+
+qsizetype strippedLength(QStringView s)
+{
+    qsizetype length = 0;
+    forEachTextRun(s, [&length](QStringView run) { length += run.size(); });
+    return length;
+}
+
+// The first "</" + name at or after from, the name in any letter case.
+qsizetype findEndTag(const QString &s, const QString &name, qsizetype from)
+{
+    for (qsizetype at = s.indexOf(QLatin1String("</"), from); at >= 0; at = s.indexOf(QLatin1String("</"), at + 1)) {
+        if (QStringView(s).mid(at + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0)
+            return at;
+    }
+    return -1;
+}
+
 using Attributes = QHash<QString, QString>;
 
 Attributes attributesOf(const QStringList &fields)
@@ -209,8 +244,11 @@ void recordElement(
 // no new one, so the loop ends.
 void takeOutTags(QString &s, double ownTextSize, Result &out)
 {
+    // Everything in front of the first "<" is final: each round looks on
+    // from where the last one took its tag out.
+    qsizetype p = 0;
     for (;;) {
-        const qsizetype p = s.indexOf(u'<');
+        p = s.indexOf(u'<', p);
         if (p < 0)
             break;
         const qsizetype q = s.indexOf(u'>', p);
@@ -237,11 +275,11 @@ void takeOutTags(QString &s, double ownTextSize, Result &out)
             continue;
 
         // Nothing before p holds a "<": the first end tag lies after p.
-        const qsizetype c = s.indexOf(QStringLiteral("</") + name, p, Qt::CaseInsensitive);
+        const qsizetype c = findEndTag(s, name, p);
         if (c < 0)
             continue;
         const int start = int(p);
-        const int end = int(p + StripHTML(s.mid(p, c - p)).size());
+        const int end = int(p + strippedLength(QStringView(s).mid(p, c - p)));
         const qsizetype close = s.indexOf(u'>', c);
         if (close >= 0)
             s.remove(c, close - c + 1);
@@ -315,18 +353,8 @@ QString StripHTML(const QString &s)
 {
     QString out;
     out.reserve(s.size());
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype p = s.indexOf(u'<', from);
-        const qsizetype q = p < 0 ? -1 : s.indexOf(u'>', p);
-        if (q < 0) {
-            // No tag left: a "<" without ">" stays as text, as in the field.
-            out += QStringView(s).mid(from);
-            return out;
-        }
-        out += QStringView(s).mid(from, p - from);
-        from = q + 1;
-    }
+    forEachTextRun(s, [&out](QStringView run) { out += run; });
+    return out;
 }
 
 QString ReplaceEntities(QString s)

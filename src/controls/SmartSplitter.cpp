@@ -160,6 +160,9 @@ void SmartSplitter::mousePressEvent(QMouseEvent *event)
         taken = handleMouseDown(p.x(), p.y());
     });
     event->setAccepted(taken);
+    // A drag without live update shows its outline from the press on.
+    if (taken && DisableLiveDrag)
+        update();
 }
 
 void SmartSplitter::mouseMoveEvent(QMouseEvent *event)

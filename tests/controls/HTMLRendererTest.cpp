@@ -195,3 +195,24 @@ TEST(HTMLRender, SizesAndSpaces)
 }
 
 } // namespace
+
+namespace {
+
+// Texts that make a careless tag loop run long or forever; each ends at once.
+TEST(HTMLRender, PathologicalTextsEnd)
+{
+    const QString texts[] = {
+        QStringLiteral("<a>").repeated(20000),
+        QStringLiteral("<b>").repeated(10000) + QStringLiteral("x") + QStringLiteral("</b>").repeated(10000),
+        QStringLiteral("<").repeated(60000),
+        QStringLiteral("<img alt=<<<<<<<<<<>").repeated(3000),
+        QStringLiteral("<b>x</b").repeated(10000),
+        QStringLiteral("  ").repeated(30000) + QStringLiteral("&amp;").repeated(10000),
+    };
+    for (const QString &text : texts) {
+        const Result r = Render(text, 12);
+        EXPECT_LE(r.text.size(), text.size() * 10);
+    }
+}
+
+} // namespace
