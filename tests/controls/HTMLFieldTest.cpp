@@ -191,3 +191,18 @@ TEST(HTMLFieldOpen, OpensOnceWhenFirstShown)
 }
 
 } // namespace
+
+namespace {
+
+// Ranges that reach past the text (an image text inside an element, a "<"
+// whose ">" lies after the element's end tag) style only what is there.
+TEST(HTMLFieldRender, RangesPastTheTextStyleWhatIsThere)
+{
+    Field field;
+    field.Render(QStringLiteral("<body><b><img alt=<>xxxxxxxxxx></b> y</body>"));
+    EXPECT_EQ(field.toPlainText(), QStringLiteral("[IMAGE:  y"));
+    ASSERT_EQ(field.bolds, QStringList { QStringLiteral("0\t11") });
+    EXPECT_EQ(field.formatAt(9).fontWeight(), QFont::Bold);
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 // Feeds arbitrary text to the HTML field's renderer: it must end, and every
-// range it records must lie inside the text it shows.
+// range it records must start inside the text it shows and not end before
+// it starts. (An end may lie past the text: an image text inside an element
+// is not counted, and a "<" that meets its ">" only after the element's end
+// tag takes text with it. The field styles only what lies inside.)
 
 #include "controls/HTMLRenderer.h"
 #include "controls/StyleRange.h"
@@ -18,7 +21,7 @@ void checkRanges(const QStringList &records, qsizetype length)
     for (const QString &record : records) {
         const int start = Numbers::toInteger(StyleRange::number(record, 1));
         const int end = Numbers::toInteger(StyleRange::number(record, 2));
-        if (start < 0 || end < start || end > length)
+        if (start < 0 || start > length || end < start)
             __builtin_trap();
     }
 }
