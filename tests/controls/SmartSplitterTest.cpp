@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -468,11 +470,35 @@ TEST(SmartSplitterDrawing, NonLiveDragShowsAnOutlineUntilTheMouseUp)
     EXPECT_NE(shown.image().pixel(0, 5), grey(0.55));
 }
 
-TEST(SmartSplitterDrawing, ConcealedBarShowsOnlyItsBackground)
+TEST(SmartSplitterDrawing, ConcealedBarShowsOnlyItsBackgroundAndRaisesNoPaint)
 {
     ShownBar shown({ 0, 40, 802, 13 }, { 802, 292 });
+    int paints = 0;
+    QObject::connect(shown.bar, &SmartSplitter::Paint, [&paints](QPainter *g) { paints += g != nullptr; });
+    shown.image();
+    EXPECT_EQ(paints, 1);
     shown.bar->setConceal(true);
     expectPixels(shown.image(), [](int, int) { return std::nullopt; });
+    EXPECT_EQ(paints, 1);
+}
+
+TEST(SmartSplitterDrawing, AnyCountOfMarksEndsAndNoneStillPaints)
+{
+    ShownBar shown({ 0, 40, 300, 11 }, { 300, 200 });
+    int paints = 0;
+    QObject::connect(shown.bar, &SmartSplitter::Paint, [&paints](QPainter *) { ++paints; });
+    shown.bar->handleCount = 0;
+    expectPixels(shown.image(), [](int, int) { return std::nullopt; });
+    shown.bar->handleCount = -4;
+    expectPixels(shown.image(), [](int, int) { return std::nullopt; });
+    EXPECT_EQ(paints, 2);
+    // Every other row of the bar gets a small bar; the marks beyond it are skipped.
+    shown.bar->handleCount = std::numeric_limits<int>::max();
+    expectPixels(shown.image(), [](int x, int y) -> std::optional<QRgb> {
+        if (x >= 145 && x <= 155 && y % 2 == 1)
+            return grey(0.55);
+        return std::nullopt;
+    });
 }
 
 } // namespace
