@@ -7,11 +7,6 @@ QString marker(bool hide)
 {
     return hide ? QStringLiteral("*true*") : QStringLiteral("*false*");
 }
-
-QString storedMarker(const QString &hide)
-{
-    return hide.isEmpty() ? QString() : QLatin1Char('*') + hide + QLatin1Char('*');
-}
 } // namespace
 
 ActionString::Action ActionString::ReadURL(const QString &value)
@@ -40,15 +35,4 @@ QString ActionString::WriteURL(const Action &action)
 QString ActionString::WriteSlide(const Action &action)
 {
     return action.address.trimmed() + Separator + action.target.trimmed() + Separator + marker(action.hide);
-}
-
-QString ActionString::FromStoredURL(
-    const QString &address, const QString &target, const QString &label, const QString &hide)
-{
-    return address + Separator + target + Separator + label + Separator + storedMarker(hide);
-}
-
-QString ActionString::FromStoredSlide(const QString &address, const QString &target, const QString &hide)
-{
-    return address + Separator + target + Separator + storedMarker(hide);
 }

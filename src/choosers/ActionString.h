@@ -31,10 +31,4 @@ bool HideFlag(const QString &value);
 // it, every separator, and one of the two markers.
 QString WriteURL(const Action &action);
 QString WriteSlide(const Action &action);
-
-// As a sign's url or slide element presets a chooser: the stored field texts
-// unchanged, each followed by the separator, then "*" + hide + "*" only when
-// the element's hide attribute has a value.
-QString FromStoredURL(const QString &address, const QString &target, const QString &label, const QString &hide);
-QString FromStoredSlide(const QString &address, const QString &target, const QString &hide);
 } // namespace ActionString

@@ -174,14 +174,4 @@ TEST(ActionString, WrittenValuesReadBackUnchanged)
         QStringLiteral("d* *t* **true*"));
 }
 
-TEST(ActionString, StoredElementsGiveTheirTextsAsTheyAre)
-{
-    EXPECT_EQ(ActionString::FromStoredURL(" a ", "t", "", ""), QStringLiteral(" a * *t* ** *"));
-    EXPECT_EQ(ActionString::FromStoredURL("a", "t", "l", "false"), QStringLiteral("a* *t* *l* **false*"));
-    EXPECT_EQ(ActionString::FromStoredSlide("a", "t", "TRUE"), QStringLiteral("a* *t* **TRUE*"));
-    EXPECT_TRUE(ActionString::ReadSlide(ActionString::FromStoredSlide("a", "t", "TRUE")).hide);
-    EXPECT_FALSE(ActionString::ReadURL(ActionString::FromStoredURL("a", "t", "l", "maybe")).hide);
-    EXPECT_EQ(
-        ActionString::ReadURL(ActionString::FromStoredURL(" a ", "t", "l", "")), (Action { " a ", "t", "l", false }));
-}
 } // namespace
