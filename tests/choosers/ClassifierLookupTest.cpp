@@ -5,6 +5,8 @@
 #include "support/TestFolder.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +25,20 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens());
-        folder.write(QStringLiteral("classifiers.rsd"), QByteArray());
+        {
+            // A lexicon file of its own with an empty classifier table.
+            QSqlDatabase setup = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
+            setup.setDatabaseName(folder.filePath(QStringLiteral("classifiers.rsd")));
+            ASSERT_TRUE(setup.open());
+            QSqlQuery(setup).exec(QStringLiteral("CREATE TABLE sign (signID INTEGER)"));
+            QSqlQuery(setup).exec(QStringLiteral("CREATE TABLE classifier (name TEXT, hamnosys TEXT)"));
+            setup.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
         ConnectionSettings settings;
         settings.type = QStringLiteral("REALSqlDatabase");
         settings.name = QStringLiteral("classifiers.rsd");
         ASSERT_TRUE(gateway.attempt(settings)) << gateway.connectionErrorMessage().toStdString();
-        gateway.SQLExecute(QStringLiteral("CREATE TABLE classifier (name TEXT, hamnosys TEXT)"));
-        ASSERT_FALSE(gateway.DatabaseError());
     }
 
     void insert(const QString &name, const QString &tokens)
