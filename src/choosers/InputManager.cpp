@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -53,6 +54,8 @@ InputManager::InputManager()
     HamNoSysSymbols->setObjectName(QStringLiteral("HamNoSysSymbols"));
     HamNoSysSymbols->setFocusPolicy(Qt::NoFocus);
     HamNoSysSymbols->setFont(QFont(QStringLiteral("Geneva"), 9));
+    // Small tabs: all six captions fit the palette's width.
+    HamNoSysSymbols->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
     for (const QString &caption : PageCaptions)
         HamNoSysSymbols->addTab(new QWidget(HamNoSysSymbols), caption);
     anchoring->add(HamNoSysSymbols, Anchoring::AllSides(), QRect(0, 0, 298, 262));
