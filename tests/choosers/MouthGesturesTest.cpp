@@ -1,0 +1,58 @@
+#include "choosers/MouthGestures.h"
+
+#include "support/TestFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A gesture folder with names in mixed letter case and a stray file.
+class GestureFolder : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Mouth")));
+        for (const char *name : { "J01.pict", "j02.PICT", "J03.mov", "L01.pict", "Jaw.txt", "J01_EN.html" })
+            folder.write(QStringLiteral("Mouth/") + QLatin1String(name), "x");
+        mouth = folder.filePath(QStringLiteral("Mouth"));
+    }
+
+    TestFolder folder;
+    QString mouth;
+};
+} // namespace
+
+TEST_F(GestureFolder, GroupsListTheirPicturesOnly)
+{
+    EXPECT_EQ(MouthGestures::codes(mouth, QStringLiteral("J")), QStringList({ "J01", "j02" }));
+    EXPECT_EQ(MouthGestures::codes(mouth, QStringLiteral("j")), QStringList({ "J01", "j02" }));
+    EXPECT_EQ(MouthGestures::codes(mouth, QStringLiteral("L")), QStringList({ "L01" }));
+    EXPECT_TRUE(MouthGestures::codes(mouth, QStringLiteral("D")).isEmpty());
+    // Before a group is chosen nothing is listed.
+    EXPECT_TRUE(MouthGestures::codes(mouth, QString()).isEmpty());
+    EXPECT_TRUE(MouthGestures::codes(folder.filePath(QStringLiteral("missing")), QStringLiteral("J")).isEmpty());
+}
+
+TEST_F(GestureFolder, FilesAreFoundWithoutRegardToLetterCase)
+{
+    const QDir dir(mouth);
+    EXPECT_EQ(MouthGestures::file(mouth, QStringLiteral("j02"), MouthGestures::PictureSuffix),
+        dir.filePath(QStringLiteral("j02.PICT")));
+    EXPECT_EQ(MouthGestures::file(mouth, QStringLiteral("J01"), MouthGestures::ExplanationSuffix),
+        dir.filePath(QStringLiteral("J01_EN.html")));
+    EXPECT_EQ(MouthGestures::file(mouth, QStringLiteral("j03"), MouthGestures::FilmSuffix),
+        dir.filePath(QStringLiteral("J03.mov")));
+    EXPECT_TRUE(MouthGestures::file(mouth, QStringLiteral("L01"), MouthGestures::ExplanationSuffix).isEmpty());
+    // A code never reaches outside the folder.
+    folder.write(QStringLiteral("outside.pict"), "x");
+    EXPECT_TRUE(MouthGestures::file(mouth, QStringLiteral("../outside"), MouthGestures::PictureSuffix).isEmpty());
+}
+
+TEST(MouthGestures, GroupPopup)
+{
+    const QStringList items = MouthGestures::groupItems();
+    EXPECT_EQ(items, QStringList({ "D - Teeth", "J - Jaw", "L - Lips", "C - Cheeks", "T - Tongue" }));
+    EXPECT_EQ(items.at(MouthGestures::InitialGroup), QStringLiteral("J - Jaw"));
+}
