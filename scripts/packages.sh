@@ -6,6 +6,8 @@ ORVIK_RUN_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
     libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libpq-dev
     qt6-qpa-plugins
+    # The mouth chooser's films play through GStreamer.
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 
 # Everything the test suite adds: the test frameworks, the second compiler

@@ -3,6 +3,8 @@
 #include "support/TestFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +57,39 @@ TEST(MouthGestures, GroupPopup)
     const QStringList items = MouthGestures::groupItems();
     EXPECT_EQ(items, QStringList({ "D - Teeth", "J - Jaw", "L - Lips", "C - Cheeks", "T - Tongue" }));
     EXPECT_EQ(items.at(MouthGestures::InitialGroup), QStringLiteral("J - Jaw"));
+}
+
+// The media shipped beside the program: every listed gesture has a picture
+// that fits its list cell and an explanation; some have a film.
+TEST(MouthGestures, ShippedMedia)
+{
+    const QString mouth = QStringLiteral(ORVIK_DATA_DIR "/Mouth");
+    int codes = 0;
+    int films = 0;
+    for (const QString &item : MouthGestures::groupItems()) {
+        const QStringList group = MouthGestures::codes(mouth, item.left(1));
+        EXPECT_FALSE(group.isEmpty()) << qPrintable(item);
+        for (const QString &code : group) {
+            ++codes;
+            EXPECT_EQ(code.size(), 3) << qPrintable(code);
+            const QImage picture(MouthGestures::file(mouth, code, MouthGestures::PictureSuffix));
+            ASSERT_FALSE(picture.isNull()) << qPrintable(code);
+            EXPECT_LE(picture.width(), 67) << qPrintable(code);
+            EXPECT_LE(picture.height(), 50) << qPrintable(code);
+
+            QFile explanation(MouthGestures::file(mouth, code, MouthGestures::ExplanationSuffix));
+            ASSERT_TRUE(explanation.open(QIODevice::ReadOnly)) << qPrintable(code);
+            const QByteArray text = explanation.readAll();
+            EXPECT_TRUE(text.contains("<body>") && text.contains("</body>")) << qPrintable(code);
+            EXPECT_TRUE(text.contains(code.toLatin1())) << qPrintable(code);
+            // Nothing in an explanation points elsewhere.
+            EXPECT_FALSE(text.contains("<img") || text.contains("src=") || text.contains("href=")) << qPrintable(code);
+
+            if (!MouthGestures::file(mouth, code, MouthGestures::FilmSuffix).isEmpty())
+                ++films;
+        }
+    }
+    // Every picture in the folder belongs to a group.
+    EXPECT_EQ(codes, QDir(mouth).entryList({ QStringLiteral("*.pict") }, QDir::Files).size());
+    EXPECT_GE(films, 3);
 }
