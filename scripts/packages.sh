@@ -6,13 +6,15 @@ ORVIK_RUN_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
     libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libpq-dev
     qt6-qpa-plugins
+    python3-fonttools
     # The mouth chooser's films play through GStreamer.
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 
 # Everything the test suite adds: the test frameworks, the second compiler
 # for the sanitizer and fuzzer build, the real database servers, the JDK,
-# the libraries the benchmark compares against and a virtual display.
+# the libraries the benchmark compares against, a virtual display, and the
+# tools of the source checks (include directions, format).
 ORVIK_TEST_PACKAGES=(
     "${ORVIK_RUN_PACKAGES[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -21,6 +23,7 @@ ORVIK_TEST_PACKAGES=(
     openjdk-17-jdk-headless
     libxml2-dev libpugixml-dev
     xvfb xauth
+    python3 clang-format
 )
 
 # Installs the packages of the given list that are missing.
