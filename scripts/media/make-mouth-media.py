@@ -3,7 +3,7 @@
 
 For every gesture code: code.pict (a PNG picture, 64 x 48, drawn into the
 gesture list), code_EN.html (the English explanation) and, for the codes that
-have a movement, code.mov (a short film, 320 x 256, VP8 video in a WebM
+have a movement, code.mov (a short film, 320 x 232, VP8 video in a WebM
 stream, which GStreamer's good plugins play). The films are made with ffmpeg
 from frames drawn here.
 
@@ -21,8 +21,9 @@ import tempfile
 
 import cairo
 
-FILM_SIZE = (320, 256)
-PICTURE_SIZE = (64, 48)
+DRAWING_SIZE = (320, 256)  # the space the drawings are made in
+FILM_SIZE = (320, 232)  # fits the chooser's player above its controller
+PICTURE_SIZE = (64, 48)  # fits a cell of the gesture list
 FPS = 15
 
 SKIN = (0.95, 0.83, 0.70)
@@ -79,7 +80,7 @@ def set_rgb(ctx, rgb, alpha=1.0):
 def draw_face(ctx, p):
     """The lower half of a face seen from the front, in a 320 x 256 space."""
     set_rgb(ctx, BACKGROUND)
-    ctx.rectangle(0, 0, *FILM_SIZE)
+    ctx.rectangle(0, 0, *DRAWING_SIZE)
     ctx.fill()
 
     jx = p["jaw_x"] * 14
@@ -480,10 +481,14 @@ def explanation(code, title, text, steps, has_film):
     return "\n".join(lines)
 
 
-def render(p, size, scale, offset=(0, 0)):
+def render(p, size):
+    """The drawing scaled to the height of size, centred, on the background."""
     surface = cairo.ImageSurface(cairo.FORMAT_RGB24, *size)
     ctx = cairo.Context(surface)
-    ctx.translate(*offset)
+    set_rgb(ctx, BACKGROUND)
+    ctx.paint()
+    scale = size[1] / DRAWING_SIZE[1]
+    ctx.translate((size[0] - DRAWING_SIZE[0] * scale) / 2, 0)
     ctx.scale(scale, scale)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     draw_face(ctx, p)
@@ -503,7 +508,7 @@ def make_film(keys, path):
     with tempfile.TemporaryDirectory() as frames:
         count = int(round(keys[-1][0] * FPS)) + 1
         for i in range(count):
-            render(frame_pose(keys, i / FPS), FILM_SIZE, 1.0).write_to_png(
+            render(frame_pose(keys, i / FPS), FILM_SIZE).write_to_png(
                 os.path.join(frames, "f%03d.png" % i))
         # WebM/VP8 keeps the films small; the player finds the format from
         # the contents, so the folder's ".mov" names stay.
@@ -517,10 +522,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "Mouth")
     os.makedirs(out, exist_ok=True)
-    scale = PICTURE_SIZE[1] / FILM_SIZE[1]
-    x_offset = (PICTURE_SIZE[0] - FILM_SIZE[0] * scale) / 2
     for code, title, text, steps, picture, film in GESTURES:
-        render(picture, PICTURE_SIZE, scale, (x_offset, 0)).write_to_png(os.path.join(out, code + ".pict"))
+        render(picture, PICTURE_SIZE).write_to_png(os.path.join(out, code + ".pict"))
         with open(os.path.join(out, code + "_EN.html"), "w", encoding="ascii") as f:
             f.write(explanation(code, title, text, steps, film is not None))
         if film:
@@ -535,7 +538,7 @@ def main():
             ctx.save()
             ctx.translate((i % columns) * 160, (i // columns) * 128)
             ctx.scale(0.5, 0.5)
-            ctx.rectangle(0, 0, *FILM_SIZE)
+            ctx.rectangle(0, 0, *DRAWING_SIZE)
             ctx.clip()
             draw_face(ctx, gesture[4])
             ctx.restore()
