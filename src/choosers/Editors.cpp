@@ -2,17 +2,31 @@
 
 #include "choosers/ChooserFactory.h"
 #include "choosers/DescriptionPair.h"
+#include "choosers/InputDescription.h"
 #include "choosers/LocationCode.h"
+#include "choosers/MouthChooser.h"
+#include "choosers/SigningSpaceLOC.h"
+#include "choosers/SigningSpaceSRCGOL.h"
 #include "platform/Prompter.h"
+
+#include <QHash>
 
 #include <functional>
 
 namespace {
 // The choosers of this folder, used unless a creator is registered for the
 // class (tests register stand-ins that way).
-std::unique_ptr<ChooserWindow> builtIn(const QString &)
+std::unique_ptr<ChooserWindow> builtIn(const QString &className)
 {
-    return nullptr;
+    using Create = std::unique_ptr<ChooserWindow> (*)();
+    static const QHash<QString, Create> choosers = {
+        { QStringLiteral("MouthChooser"), &MouthChooser::create },
+        { QStringLiteral("SigningSpaceSRCGOL"), &SigningSpaceSRCGOL::create },
+        { QStringLiteral("SigningSpaceLOC"), &SigningSpaceLOC::create },
+        { QStringLiteral("InputDescription"), &InputDescription::create },
+    };
+    const Create create = choosers.value(className);
+    return create ? create() : nullptr;
 }
 
 // The protocol every entry point runs: create, preset, show modally, read
@@ -21,9 +35,8 @@ std::unique_ptr<ChooserWindow> builtIn(const QString &)
 QString runChooser(const QString &className, const QString &unchanged,
     const std::function<void(ChooserWindow &)> &preset, const std::function<QString(const ChooserWindow &)> &read)
 {
-    std::unique_ptr<ChooserWindow> chooser = ChooserFactory::create(className);
-    if (!chooser)
-        chooser = builtIn(className);
+    std::unique_ptr<ChooserWindow> chooser
+        = ChooserFactory::isRegistered(className) ? ChooserFactory::create(className) : builtIn(className);
     if (!chooser || !chooser->window())
         return unchanged;
     preset(*chooser);

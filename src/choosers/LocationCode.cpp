@@ -1,11 +1,11 @@
 #include "choosers/LocationCode.h"
 
-#include "choosers/PickerArithmetic.h"
+#include "platform/Numbers.h"
+
+#include <QtGlobal>
 
 #include <array>
 #include <limits>
-
-using PickerArithmetic::rounded;
 
 namespace {
 // Bottom row: v = Round(f W); a zone holds v - before < X < v + after. Later
@@ -93,14 +93,14 @@ QString LocationCode::locationAt(QPoint position, QSize canvas, const QString &p
     const int y = position.y();
     const int g = h / 7;
     const int c = w / 2;
-    const int b = rounded(0.65 * h);
+    const int b = qRound(0.65 * h);
 
     if (c - 10 < x && x < c + 10) {
         if (y > b - g)
             return QStringLiteral("13");
-        if (y < b - g && y > rounded(0.35 * h) - g)
+        if (y < b - g && y > qRound(0.35 * h) - g)
             return QStringLiteral("23");
-        if (y < rounded(0.35 * h) - g && y > rounded(0.1 * h) - g)
+        if (y < qRound(0.35 * h) - g && y > qRound(0.1 * h) - g)
             return QStringLiteral("33");
         return previous;
     }
@@ -108,7 +108,7 @@ QString LocationCode::locationAt(QPoint position, QSize canvas, const QString &p
     if (y > b - g) {
         QString location = previous;
         for (const RowZone &zone : bottomRow) {
-            const int v = rounded(zone.f * w);
+            const int v = qRound(zone.f * w);
             if (v - zone.before < x && x < v + zone.after)
                 location = QLatin1String(zone.code);
         }
@@ -116,8 +116,8 @@ QString LocationCode::locationAt(QPoint position, QSize canvas, const QString &p
     }
 
     for (const Box &box : upperBoxes) {
-        const int bx = rounded(box.fx * w);
-        const int by = rounded(box.fy * h);
+        const int bx = qRound(box.fx * w);
+        const int by = qRound(box.fy * h);
         if (bx - 20 < x && x < bx + 20 && by - 10 < y && y < by + 10)
             return QLatin1String(box.code);
     }
@@ -128,17 +128,17 @@ QPoint LocationCode::locationDotCorner(const QString &location, QSize canvas)
 {
     const int w = canvas.width();
     const int h = canvas.height();
-    const int n = PickerArithmetic::leadingInteger(location);
+    const int n = Numbers::toInteger(Numbers::leadingNumber(location));
     const int lateral = n % 10;
     const int distance = n / 10;
     if (lateral == 3) {
         // The centre line: x stays in the middle whatever the distance.
         const std::array<double, 3> centreY = { 0.65, 0.35, 0.1 };
-        return { w / 2, distance >= 1 && distance <= 3 ? rounded(centreY[distance - 1] * h) : 0 };
+        return { w / 2, distance >= 1 && distance <= 3 ? qRound(centreY[distance - 1] * h) : 0 };
     }
     for (const DotColumn &column : dotColumns) {
         if (column.lateral == lateral && distance >= 1 && distance <= 3)
-            return { rounded(column.x[distance - 1] * w), rounded(column.y[distance - 1] * h) };
+            return { qRound(column.x[distance - 1] * w), qRound(column.y[distance - 1] * h) };
     }
     return {};
 }
@@ -157,10 +157,10 @@ QString LocationCode::heightAt(int y, int canvasHeight, const QString &previous)
 
 QPoint LocationCode::heightDotCorner(const QString &height, QSize canvas)
 {
-    const int x = rounded(0.7 * canvas.width());
+    const int x = qRound(0.7 * canvas.width());
     for (const Band &band : bands) {
         if (height.compare(QLatin1String(band.token), Qt::CaseInsensitive) == 0)
-            return { x, rounded(band.dot * canvas.height()) };
+            return { x, qRound(band.dot * canvas.height()) };
     }
     return { x, 0 };
 }

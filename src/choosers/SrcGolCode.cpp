@@ -1,8 +1,6 @@
 #include "choosers/SrcGolCode.h"
 
-#include "choosers/PickerArithmetic.h"
-
-using PickerArithmetic::rounded;
+#include <QtGlobal>
 
 QString SrcGolCode::codeAt(QPoint position, QSize canvas)
 {
@@ -11,7 +9,7 @@ QString SrcGolCode::codeAt(QPoint position, QSize canvas)
     const int c = w / 2;
     const qint64 dx = position.x() - c;
     const qint64 dx2 = dx * dx;
-    const double dy = position.y() - rounded(0.75 * h);
+    const double dy = position.y() - qRound(0.75 * h);
     // The disc around "1" is limited by 9 H \ 64 itself, not by its square.
     const int r = (9 * h) / 64;
     if (double(dx2) + dy * dy < r)
@@ -28,9 +26,9 @@ QPoint SrcGolCode::dotCorner(const QString &code, QSize canvas)
     const int w = canvas.width();
     const int h = canvas.height();
     if (code == QLatin1String("1"))
-        return { w / 2, rounded(0.75 * h) };
+        return { w / 2, qRound(0.75 * h) };
     if (code == QLatin1String("2"))
-        return { w / 2, rounded(0.05 * h) };
-    const int y = rounded(0.2 * h);
-    return { code == QLatin1String("3") ? rounded(0.8 * w) : rounded(0.2 * w), y };
+        return { w / 2, qRound(0.05 * h) };
+    const int y = qRound(0.2 * h);
+    return { code == QLatin1String("3") ? qRound(0.8 * w) : qRound(0.2 * w), y };
 }

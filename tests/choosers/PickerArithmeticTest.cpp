@@ -1,4 +1,3 @@
-#include "choosers/PickerArithmetic.h"
 #include "choosers/LocationCode.h"
 #include "choosers/SrcGolCode.h"
 
@@ -156,7 +155,7 @@ TEST(LocationCode, SpaceDotsSitAtTheirCorners)
         { "", 0, 0 },
         { "hamchest", 0, 0 },
         { "23abc", 96, 37 },
-        { " 12", 77, 70 },
+        { "23.9", 96, 37 },
         { "-23", 0, 0 },
     };
     for (const auto &c : cases) {
@@ -218,30 +217,4 @@ TEST(LocationCode, HeightDotsSitAtTheirCorners)
     };
     for (const auto &c : cases)
         EXPECT_EQ(LocationCode::heightDotCorner(QString::fromUtf8(c.height), heights), QPoint(106, c.y)) << c.height;
-}
-
-TEST(PickerArithmetic, TextReadAsAWholeNumber)
-{
-    const struct
-    {
-        const char *text;
-        int value;
-    } cases[] = {
-        { "23", 23 },
-        { "", 0 },
-        { "x1", 0 },
-        { "3c", 3 },
-        { "  35", 35 },
-        { "+14", 14 },
-        { "-23", -23 },
-        { "2.9", 2 },
-        { ".5", 0 },
-        { "1e1", 10 },
-        { "99999999999999", 2147483647 },
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(PickerArithmetic::leadingInteger(QString::fromUtf8(c.text)), c.value) << c.text;
-    EXPECT_EQ(PickerArithmetic::rounded(69.55), 70);
-    EXPECT_EQ(PickerArithmetic::rounded(37.45), 37);
-    EXPECT_EQ(PickerArithmetic::rounded(-3.5), -4);
 }

@@ -1,8 +1,8 @@
 #include "choosers/SampaWordModel.h"
 
-#include "lexicon/LexiconGateway.h"
+#include "SampaLexicon.h"
+
 #include "platform/RecordingPrompter.h"
-#include "support/TestFolder.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -14,32 +14,7 @@ namespace {
 class SampaWords : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const QString path = folder.filePath(QStringLiteral("words.rsd"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sampa-setup"));
-            db.setDatabaseName(path);
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(QStringLiteral("create table sampa (written text, spoken text)")));
-            ASSERT_TRUE(query.prepare(QStringLiteral("insert into sampa (written, spoken) values (?, ?)")));
-            for (const auto &[written, spoken] : { std::pair { "clock", "klQk" }, { "o'clock", "@\"klQk" },
-                     { "hello", "h@\"l@U" }, { "50%_off", "fIfti" }, { "", "@" } }) {
-                query.addBindValue(QString::fromUtf8(written));
-                query.addBindValue(QString::fromUtf8(spoken));
-                ASSERT_TRUE(query.exec());
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("sampa-setup"));
-        ConnectionSettings settings;
-        settings.type = QStringLiteral("REALSqlDatabase");
-        settings.name = path;
-        ASSERT_TRUE(gateway.attempt(settings));
-        LexiconGateway::setCurrent(&gateway);
-    }
-    void TearDown() override { LexiconGateway::setCurrent(nullptr); }
+    void SetUp() override { ASSERT_TRUE(lexicon.isOpen()); }
 
     QStringList written(const SampaWordModel &model)
     {
@@ -50,8 +25,8 @@ protected:
     }
 
     RecordingPrompter prompter;
-    TestFolder folder;
-    LexiconGateway gateway;
+    SampaLexicon lexicon { { { "clock", "klQk" }, { "o'clock", "@\"klQk" }, { "hello", "h@\"l@U" },
+        { "50%_off", "fIfti" }, { "", "@" } } };
 };
 } // namespace
 
@@ -89,7 +64,7 @@ TEST_F(SampaWords, EmptyTextListsEveryWordAndPatternsKeepTheirMeaning)
 
 TEST_F(SampaWords, FailedQueryShowsTheGatewaysMessageAndAddsNothing)
 {
-    QSqlDatabase db = gateway.EditorData();
+    QSqlDatabase db = lexicon.gateway().EditorData();
     QSqlQuery(db).exec(QStringLiteral("drop table sampa"));
     SampaWordModel model;
     model.FillList(QStringLiteral("clock"));
