@@ -2,11 +2,14 @@
 
 #include "platform/Prompter.h"
 #include "platform/RecordingPrompter.h"
+#include "support/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -37,4 +40,38 @@ inline void escape(QWidget *window)
 {
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, Qt::Key_Escape);
+}
+
+// Answers the next modal dialog as the real modal show would meet it: the
+// window is shown and painted once, then the test acts on it through real
+// events. The dialog must be of class Window.
+template<typename Window>
+void whenShown(RecordingPrompter &prompter, std::function<void(Window &)> actions)
+{
+    prompter.queueModal([actions = std::move(actions)](QDialog *dialog) {
+        auto *window = qobject_cast<Window *>(dialog);
+        EXPECT_NE(window, nullptr) << (dialog ? dialog->metaObject()->className() : "no dialog");
+        if (!window)
+            return 0;
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->grab();
+        actions(*window);
+        return dialog->result();
+    });
+}
+
+// Top-level windows of the class still there, visible or hidden.
+template<typename Window>
+int windowsLeft()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += qobject_cast<Window *>(widget) ? 1 : 0;
+    return count;
+}
+
+inline void click(QWidget *widget, QPoint at = QPoint())
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
 }
