@@ -32,10 +32,10 @@ void leave(QDialog &chooser, Way way, QPushButton *select, QPushButton *cancel, 
 {
     switch (way) {
     case Way::Select:
-        press(select);
+        click(select);
         break;
     case Way::Cancel:
-        press(cancel);
+        click(cancel);
         break;
     case Way::Escape:
         escape(&chooser);
@@ -44,7 +44,7 @@ void leave(QDialog &chooser, Way way, QPushButton *select, QPushButton *cancel, 
         chooser.close();
         break;
     case Way::Delete:
-        press(remove);
+        click(remove);
         break;
     }
 }
@@ -94,7 +94,7 @@ TEST(GlossAndPOSChoosers, AFieldTheOpenerLeftEmptyGivesEmptyOnOk)
     RecordingPrompter prompter;
     GlossChooser chooser;
     chooser.gloss = QStringLiteral("HOUSE");
-    EXPECT_TRUE(runChooser<GlossChooser>(prompter, chooser, [](GlossChooser &c) { press(c.SelectGloss); }));
+    EXPECT_TRUE(runChooser<GlossChooser>(prompter, chooser, [](GlossChooser &c) { click(c.SelectGloss); }));
     EXPECT_EQ(chooser.gloss, QString());
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Gloss Chooser"));
     EXPECT_TRUE(chooser.SelectGloss->isDefault());
@@ -229,7 +229,7 @@ TEST(HNSChooser, OkReturnsTheFieldAndCancelPutsThePresetBack)
     emptied.HNS = preset;
     runChooser<HNSChooser>(prompter, emptied, [](HNSChooser &c) {
         c.hamnosys->clear();
-        press(c.SelectHNS);
+        click(c.SelectHNS);
     });
     EXPECT_EQ(emptied.hamnosys->text(), QString());
 }

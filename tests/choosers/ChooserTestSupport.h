@@ -13,35 +13,6 @@
 
 #include <functional>
 
-// Runs a chooser as its opener does, through the modal seam: the recorder
-// shows it and hands it to the person's part, which ends it with one of the
-// chooser's own ways out. Returns whether the chooser hid itself.
-template<typename Chooser>
-bool runChooser(RecordingPrompter &prompter, Chooser &chooser, std::function<void(Chooser &)> person)
-{
-    prompter.queueModal([&chooser, person](QDialog *dialog) {
-        dialog->show();
-        if (!QTest::qWaitForWindowExposed(dialog))
-            return -1;
-        person(chooser);
-        return dialog->result();
-    });
-    Prompter::instance().runModal(&chooser);
-    return !chooser.isVisible();
-}
-
-inline void press(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// The keyboard's cancel key, typed where the focus is.
-inline void escape(QWidget *window)
-{
-    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, Qt::Key_Escape);
-}
-
 // Answers the next modal dialog as the real modal show would meet it: the
 // window is shown and painted once, then the test acts on it through real
 // events. The dialog must be of class Window.
@@ -59,6 +30,24 @@ void whenShown(RecordingPrompter &prompter, std::function<void(Window &)> action
         actions(*window);
         return dialog->result();
     });
+}
+
+// Runs a chooser as its opener does, through the modal seam: the recorder
+// shows it and hands it to the person's part, which ends it with one of the
+// chooser's own ways out. Returns whether the chooser hid itself.
+template<typename Chooser>
+bool runChooser(RecordingPrompter &prompter, Chooser &chooser, std::function<void(Chooser &)> person)
+{
+    whenShown<Chooser>(prompter, std::move(person));
+    Prompter::instance().runModal(&chooser);
+    return !chooser.isVisible();
+}
+
+// The keyboard's cancel key, typed where the focus is.
+inline void escape(QWidget *window)
+{
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_Escape);
 }
 
 // Top-level windows of the class still there, visible or hidden.

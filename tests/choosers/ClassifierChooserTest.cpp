@@ -90,17 +90,17 @@ TEST_F(ClassifierChooserTest, SelectCancelEscapeCloseBoxAndDelete)
         }));
         return chooser.classifier;
     };
-    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.SelectCL); }), wall);
-    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.Cancel); }), preset);
+    EXPECT_EQ(run([](ClassifierChooser &c) { click(c.SelectCL); }), wall);
+    EXPECT_EQ(run([](ClassifierChooser &c) { click(c.Cancel); }), preset);
     EXPECT_EQ(run([](ClassifierChooser &c) { escape(&c); }), preset);
     EXPECT_EQ(run([](ClassifierChooser &c) { c.close(); }), preset);
-    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.DelCL); }), QString());
+    EXPECT_EQ(run([](ClassifierChooser &c) { click(c.DelCL); }), QString());
     // Select without a classifier row does nothing at all: the window stays.
     EXPECT_EQ(run([](ClassifierChooser &c) {
         c.classifiers->clearSelection();
-        press(c.SelectCL);
+        click(c.SelectCL);
         EXPECT_TRUE(c.isVisible());
-        press(c.Cancel);
+        click(c.Cancel);
     }),
         preset);
     EXPECT_TRUE(prompter.events().size() == 6);
@@ -117,21 +117,21 @@ TEST_F(ClassifierChooserTest, PreviewSendsTheBareClassifierOrShowsItWithOption)
     });
     ViewerScope viewer([&](const QString &sigml) { shown.append(sigml); });
     ClassifierChooser chooser;
-    press(chooser.PushButton1);
+    click(chooser.PushButton1);
     EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Please select a classifier.") });
     EXPECT_TRUE(sent.isEmpty());
 
     selectHandshape(chooser, QStringLiteral("am"));
     chooser.classifiers->selectRow(0);
-    press(chooser.PushButton1);
+    click(chooser.PushButton1);
     const QString expected = HamNoSysTokens::Tokens2Sigml(
         QStringLiteral("hamfist,hamthumboutmod,hamextfingero,hampalml"), QStringLiteral("Orvik Classifier Preview"));
     EXPECT_EQ(sent, QStringList { expected });
     EXPECT_TRUE(shown.isEmpty());
     {
         KeysScope option(Qt::AltModifier);
-        press(chooser.PushButton1);
-        press(chooser.PushButton1);
+        click(chooser.PushButton1);
+        click(chooser.PushButton1);
     }
     EXPECT_EQ(shown, (QStringList { expected, expected }));
     EXPECT_EQ(sent.size(), 1);
@@ -145,9 +145,9 @@ TEST_F(ClassifierChooserTest, AnEmptyTableLeavesBothListsEmpty)
     chooser.classifier = QStringLiteral("x");
     EXPECT_EQ(chooser.HshList->rowCount(), 0);
     runChooser<ClassifierChooser>(prompter, chooser, [](ClassifierChooser &c) {
-        press(c.SelectCL);
-        press(c.PushButton1);
-        press(c.DelCL);
+        click(c.SelectCL);
+        click(c.PushButton1);
+        click(c.DelCL);
     });
     EXPECT_EQ(chooser.classifier, QString());
     EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Please select a classifier.") });
