@@ -25,30 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-enum class Way { Select, Cancel, Escape, CloseBox, Delete };
-
-// Leaves a chooser by one of its ways out.
-void leave(QDialog &chooser, Way way, QPushButton *select, QPushButton *cancel, QPushButton *remove = nullptr)
-{
-    switch (way) {
-    case Way::Select:
-        click(select);
-        break;
-    case Way::Cancel:
-        click(cancel);
-        break;
-    case Way::Escape:
-        escape(&chooser);
-        break;
-    case Way::CloseBox:
-        chooser.close();
-        break;
-    case Way::Delete:
-        click(remove);
-        break;
-    }
-}
-
 // What a gloss or part-of-speech chooser returns, as its opener reads it.
 template<typename Chooser>
 QString runField(const QString &preset, Way way, const std::function<void(QPlainTextEdit *)> &edit,

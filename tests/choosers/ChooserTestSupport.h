@@ -50,6 +50,36 @@ inline void escape(QWidget *window)
     QTest::keyClick(target, Qt::Key_Escape);
 }
 
+inline void click(QWidget *widget, QPoint at = QPoint())
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+}
+
+enum class Way { Select, Cancel, Escape, CloseBox, Delete };
+
+// Leaves a chooser by one of its ways out.
+inline void leave(
+    QDialog &chooser, Way way, QAbstractButton *select, QAbstractButton *cancel, QAbstractButton *remove = nullptr)
+{
+    switch (way) {
+    case Way::Select:
+        click(select);
+        break;
+    case Way::Cancel:
+        click(cancel);
+        break;
+    case Way::Escape:
+        escape(&chooser);
+        break;
+    case Way::CloseBox:
+        chooser.close();
+        break;
+    case Way::Delete:
+        click(remove);
+        break;
+    }
+}
+
 // Top-level windows of the class still there, visible or hidden.
 template<typename Window>
 int windowsLeft()
@@ -58,9 +88,4 @@ int windowsLeft()
     for (QWidget *widget : QApplication::topLevelWidgets())
         count += qobject_cast<Window *>(widget) ? 1 : 0;
     return count;
-}
-
-inline void click(QWidget *widget, QPoint at = QPoint())
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
 }

@@ -2,6 +2,7 @@
 
 #include "choosers/AvatarPreview.h"
 #include "choosers/ClassifierChooser.h"
+#include "choosers/Editors.h"
 #include "choosers/HandshapePictureDelegate.h"
 #include "lexicon/LexiconGateway.h"
 #include "notation/HamNoSysTokens.h"
@@ -104,6 +105,39 @@ TEST_F(ClassifierChooserTest, SelectCancelEscapeCloseBoxAndDelete)
     }),
         preset);
     EXPECT_TRUE(prompter.events().size() == 6);
+}
+
+// Through the entry point: the window's own Open and the opener's FillList
+// list each handshape once.
+TEST_F(ClassifierChooserTest, TheEntryPointRunsTheChooser)
+{
+    const QString preset = QStringLiteral("\uE000");
+    const QString wall = HamNoSysTokens::Tokens2Ham(QStringLiteral("hamflathand,hamextfingeru,hampalml"));
+    const auto choose = [&](Way way, bool pickClassifier = true) {
+        bool hidden = false;
+        whenShown<ClassifierChooser>(prompter, [&](ClassifierChooser &c) {
+            EXPECT_EQ(column(c.HshList, 0),
+                (QStringList { "a", "am", "b", "bn", "c", "cn", "e", "eq", "fnq", "fr", "g", "i", "k" }));
+            selectHandshape(c, QStringLiteral("b"));
+            if (pickClassifier)
+                c.classifiers->selectRow(1);
+            leave(c, way, c.SelectCL, c.Cancel, c.DelCL);
+            if (c.isVisible()) // Select without a classifier does nothing at all
+                leave(c, Way::Cancel, c.SelectCL, c.Cancel);
+            hidden = !c.isVisible();
+        });
+        const QString result = Editors::ChooseClassifier(preset);
+        EXPECT_TRUE(hidden);
+        EXPECT_EQ(windowsLeft<ClassifierChooser>(), 0);
+        return result;
+    };
+    EXPECT_EQ(choose(Way::Select), wall);
+    EXPECT_EQ(choose(Way::Cancel), preset);
+    EXPECT_EQ(choose(Way::Escape), preset);
+    EXPECT_EQ(choose(Way::CloseBox), preset);
+    EXPECT_EQ(choose(Way::Delete), QString());
+    EXPECT_EQ(choose(Way::Select, false), preset);
+    EXPECT_EQ(prompter.events().size(), 6);
 }
 
 TEST_F(ClassifierChooserTest, PreviewSendsTheBareClassifierOrShowsItWithOption)
