@@ -16,6 +16,7 @@ HNSChooser::HNSChooser()
     SelectHNS->setDefault(true);
     hamnosys = place(new HamNosysField(this), QRect(20, 9, 251, 118), Anchoring::AllSides());
     hamnosys->setObjectName(QStringLiteral("hamnosys"));
+    hamnosys->setMultiLine(true);
     QFont symbols(QStringLiteral("HamNoSysUnicode"));
     symbols.setPixelSize(24);
     hamnosys->setFont(symbols);
