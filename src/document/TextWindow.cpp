@@ -4,13 +4,13 @@
 #include "document/SignedText.h"
 #include "document/UtteranceCellDelegate.h"
 #include "document/UtteranceListModel.h"
+#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
 #include "platform/MacRoman.h"
 #include "platform/NilObjectException.h"
 #include "platform/Prompter.h"
 #include "platform/Quit.h"
 #include "platform/WindowRegistry.h"
-#include "windowkit/Anchoring.h"
 #include "windowkit/FileTypes.h"
 #include "windowkit/LexiconReference.h"
 #include "windowkit/Menu.h"
@@ -136,6 +136,7 @@ TextWindow::TextWindow(QWidget *parent)
     for (QToolButton *button : { appendButton, deleteButton, joinButton, KelvoSiGML })
         m_anchoring->add(button, Anchoring::Locks());
     m_anchoring->add(info, Anchoring::LockRight);
+    m_anchoring->fitTexts();
 }
 
 TextWindow::~TextWindow() = default;
