@@ -11,6 +11,7 @@
 #include "platform/Prompter.h"
 #include "platform/Quit.h"
 #include "platform/WindowRegistry.h"
+#include "windowkit/FileDialogFolders.h"
 #include "windowkit/FileTypes.h"
 #include "windowkit/LexiconReference.h"
 #include "windowkit/Menu.h"
@@ -407,10 +408,11 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     const QString proposedName = SignedText::ProposedFileName(Title());
     const FolderItemPtr file = m_document.file();
     const QString proposedPath = file ? QFileInfo(file->path()).dir().filePath(proposedName) : proposedName;
-    const QString chosen = Prompter::instance().saveFileName(
-        QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik.dialogFilter());
+    const QString chosen = Prompter::instance().saveFileName(QStringLiteral("Save As"),
+        FileDialogFolders::startFolder(file), proposedPath, FileTypes::pTextOrvik.dialogFilter());
     if (chosen.isEmpty())
         return SaveResult::Cancelled;
+    FileDialogFolders::remember(chosen);
     const QString path = QFileInfo(chosen).absoluteFilePath();
     const QString fileName = QFileInfo(path).fileName();
 
