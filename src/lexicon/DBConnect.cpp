@@ -79,6 +79,13 @@ DBConnect::DBConnect(QWidget *parent)
         anchoring->add(control, field ? Anchoring::TopLeft() | Anchoring::LockRight : Anchoring::TopLeft());
     }
     anchoring->fitTexts();
+    // The popup shows its longest type whole: the window widens, and the
+    // popup and the fields with it.
+    const int popupGrowth = dbtypemenu->sizeHint().width() - dbtypemenu->width();
+    if (popupGrowth > 0) {
+        resize(width() + popupGrowth, height());
+        anchoring->update();
+    }
 
     setTabOrder(dbtypemenu, EditFieldDBName);
     setTabOrder(EditFieldDBName, EditFieldHost);
