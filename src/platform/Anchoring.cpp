@@ -1,14 +1,18 @@
 #include "platform/Anchoring.h"
 
+#include "platform/WidgetPlacement.h"
+
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -49,7 +53,13 @@ Anchoring::Anchoring(QWidget *container, QSize designSize)
     container->installEventFilter(this);
 }
 
-Anchoring::Control *Anchoring::find(QWidget *control)
+Anchoring *Anchoring::of(const QWidget *control)
+{
+    const WidgetPlacement *placement = WidgetPlacement::find(control);
+    return placement ? placement->anchoring() : nullptr;
+}
+
+Anchoring::Control *Anchoring::find(const QWidget *control)
 {
     for (Control &entry : m_controls) {
         if (entry.widget == control)
@@ -58,30 +68,40 @@ Anchoring::Control *Anchoring::find(QWidget *control)
     return nullptr;
 }
 
-const Anchoring::Control *Anchoring::find(QWidget *control) const
+const Anchoring::Control *Anchoring::find(const QWidget *control) const
 {
     return const_cast<Anchoring *>(this)->find(control);
 }
 
+void Anchoring::dropDeleted()
+{
+    m_controls.removeIf([](const Control &entry) { return !entry.widget || !entry.placement; });
+}
+
 void Anchoring::add(QWidget *control, Locks locks)
 {
-    add(control, locks, control->geometry());
+    add(control, locks, WidgetPlacement::of(control)->logical());
 }
 
 void Anchoring::add(QWidget *control, Locks locks, const QRect &logical)
 {
+    WidgetPlacement *placement = WidgetPlacement::of(control);
     if (Control *entry = find(control)) {
         entry->locks = locks;
-        entry->logical = logical;
-        place(*entry);
-        return;
+    } else {
+        // One anchoring moves a control.
+        if (Anchoring *other = placement->anchoring(); other && other != this)
+            other->remove(control);
+        placement->m_anchoring = this;
+        m_controls.append({ control, placement, locks });
     }
-    m_controls.append({ control, locks, logical });
-    place(m_controls.last());
+    placement->setLogical(logical);
 }
 
 void Anchoring::remove(QWidget *control)
 {
+    if (WidgetPlacement *placement = WidgetPlacement::find(control); placement && placement->anchoring() == this)
+        placement->m_anchoring = nullptr;
     m_controls.removeIf([control](const Control &entry) { return entry.widget == control || !entry.widget; });
 }
 
@@ -99,45 +119,54 @@ Anchoring::Locks Anchoring::locks(QWidget *control) const
 QRect Anchoring::logicalGeometry(QWidget *control) const
 {
     const Control *entry = find(control);
-    return entry ? entry->logical : QRect();
+    return entry && entry->placement ? entry->placement->logical() : QRect();
 }
 
 void Anchoring::setLogicalGeometry(QWidget *control, const QRect &logical)
 {
-    if (Control *entry = find(control)) {
-        entry->logical = logical;
-        place(*entry);
-    }
-}
-
-void Anchoring::place(const Control &control)
-{
-    if (!control.widget)
-        return;
-    const QRect &r = control.logical;
-    // Qt holds no negative sizes; the logical rectangle keeps them.
-    control.widget->setGeometry(r.x(), r.y(), std::max(0, r.width()), std::max(0, r.height()));
+    if (Control *entry = find(control); entry && entry->placement)
+        entry->placement->setLogical(logical);
 }
 
 void Anchoring::resizeBy(int dx, int dy)
 {
-    for (Control &control : m_controls) {
-        QRect &r = control.logical;
+    dropDeleted();
+    // What each control grew by in this pass. A control inside another one
+    // keeps its distances to that one's sides, so it moves by that one's
+    // growth, which is worked out first.
+    QHash<const QWidget *, QSize> grown;
+    const std::function<QSize(Control &)> resize = [&](Control &control) -> QSize {
+        if (const auto done = grown.constFind(control.widget); done != grown.constEnd())
+            return done.value();
+        QSize delta(dx, dy);
+        for (const QWidget *w = control.widget->parentWidget(); w && w != m_container; w = w->parentWidget()) {
+            if (Control *outer = find(w)) {
+                delta = resize(*outer);
+                break;
+            }
+        }
+        const QRect before = control.placement->logical();
+        QRect r = before;
         const Locks locks = control.locks;
         if (locks.testFlag(LockRight)) {
             if (locks.testFlag(LockLeft))
-                r.setWidth(r.width() + dx);
+                r.setWidth(r.width() + delta.width());
             else
-                r.translate(dx, 0);
+                r.translate(delta.width(), 0);
         }
         if (locks.testFlag(LockBottom)) {
             if (locks.testFlag(LockTop))
-                r.setHeight(r.height() + dy);
+                r.setHeight(r.height() + delta.height());
             else
-                r.translate(0, dy);
+                r.translate(0, delta.height());
         }
-        place(control);
-    }
+        control.placement->setLogical(r);
+        const QSize growth(r.width() - before.width(), r.height() - before.height());
+        grown.insert(control.widget, growth);
+        return growth;
+    };
+    for (Control &control : m_controls)
+        resize(control);
 }
 
 void Anchoring::update()
@@ -162,21 +191,25 @@ bool Anchoring::eventFilter(QObject *watched, QEvent *event)
 
 void Anchoring::fitTexts()
 {
-    m_controls.removeIf([](const Control &entry) { return !entry.widget; });
+    dropDeleted();
     // Left to right, so that a control's own shift is known before it grows.
-    QList<Control *> order;
+    struct Entry
+    {
+        Control *control;
+        QRect before;
+    };
+    QList<Entry> order;
     for (Control &control : m_controls)
-        order.append(&control);
-    std::stable_sort(order.begin(), order.end(),
-        [](const Control *a, const Control *b) { return a->logical.left() < b->logical.left(); });
+        order.append({ &control, control.placement->logical() });
+    std::stable_sort(
+        order.begin(), order.end(), [](const Entry &a, const Entry &b) { return a.before.left() < b.before.left(); });
 
     // Controls starting at or right of an old right edge move by the growth
     // there plus the shift of the control that grew; the largest counts.
     std::map<int, int> pushes; // old right edge -> how far controls from there move
     int oldExtent = 0;
     int newExtent = 0;
-    for (Control *control : order) {
-        const QRect before = control->logical;
+    for (const auto &[control, before] : order) {
         int shift = 0;
         for (const auto &[edge, push] : pushes) {
             if (edge <= before.left())
@@ -189,10 +222,10 @@ void Anchoring::fitTexts()
             int &push = pushes[before.left() + before.width()];
             push = std::max(push, shift + growth);
         }
-        control->logical = QRect(before.left() + shift, before.top(), before.width() + growth, before.height());
+        const QRect after(before.left() + shift, before.top(), before.width() + growth, before.height());
         oldExtent = std::max(oldExtent, before.left() + before.width());
-        newExtent = std::max(newExtent, control->logical.left() + control->logical.width());
-        place(*control);
+        newExtent = std::max(newExtent, after.left() + after.width());
+        control->placement->setLogical(after);
     }
 
     // The right margin of the layout stays: the window grows by what the

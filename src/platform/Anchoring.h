@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFlags>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,6 +8,7 @@
 #include <QSize>
 
 class QWidget;
+class WidgetPlacement;
 
 // Keeps the controls of one window where its layout puts them and moves them
 // by their lock flags when the window is resized (delta anchoring): a locked
@@ -19,11 +19,15 @@ class QWidget;
 // Each control has a logical rectangle that may hold sizes below 1 (a window
 // made smaller than its layout, a splitter squeezing a control); Qt gets the
 // size clamped to 0, and growing the window again restores every rectangle
-// exactly. Code that moves controls itself (a splitter) changes the logical
-// rectangle through setLogicalGeometry(), so both work on the same numbers.
+// exactly. The rectangle is the control's WidgetPlacement, which a splitter
+// bar moving the control changes too, so both work on the same numbers; a
+// splitter reads the control's locks here (Anchoring::of()).
 //
-// The controls are children of `container` placed by absolute geometry (no
-// Qt layout); the rectangles are given for the container's design size.
+// The controls lie in `container` placed by absolute geometry (no Qt
+// layout); the rectangles are given for the container's design size, in the
+// coordinates of each control's Qt parent. A control inside another
+// governed control (a canvas in a table) keeps its distances to the sides of
+// that control; every other one to the sides of the container.
 class Anchoring : public QObject
 {
     Q_OBJECT
@@ -37,9 +41,13 @@ public:
     // container's present size when that is empty).
     Anchoring(QWidget *container, QSize designSize = QSize());
 
-    // Registers a control with its lock flags at its present geometry, or at
-    // the logical rectangle given (which it is then placed at). Registering
-    // a control again replaces its flags and rectangle.
+    // The anchoring that governs a control, or nullptr.
+    static Anchoring *of(const QWidget *control);
+
+    // Registers a control with its lock flags at its present logical
+    // rectangle (its geometry unless something kept a rectangle for it), or
+    // at the logical rectangle given (which it is then placed at).
+    // Registering a control again replaces its flags and rectangle.
     void add(QWidget *control, Locks locks);
     void add(QWidget *control, Locks locks, const QRect &logical);
     void remove(QWidget *control);
@@ -53,11 +61,12 @@ public:
 
     // Texts measured for other fonts: every registered label, check box,
     // button and button box whose text does not fit its width grows to its
-    // size hint (a tool button to its text and margins), and the controls that start at or right of its old right edge
-    // move right by as much (where several grow, the largest amount counts,
-    // so columns stay aligned); the window grows when the controls would no
-    // longer fit in it (a window of fixed width gets the new width as its
-    // fixed width). Call once the controls have their texts and fonts.
+    // size hint (a tool button to its text and margins), and the controls
+    // that start at or right of its old right edge move right by as much
+    // (where several grow, the largest amount counts, so columns stay
+    // aligned); the window grows when the controls would no longer fit in it
+    // (a window of fixed width gets the new width as its fixed width). Call
+    // once the controls have their texts and fonts.
     void fitTexts();
 
     // The container size the logical rectangles are for.
@@ -72,13 +81,13 @@ private:
     struct Control
     {
         QPointer<QWidget> widget;
+        QPointer<WidgetPlacement> placement; // a child of the widget
         Locks locks;
-        QRect logical;
     };
     void resizeBy(int dx, int dy);
-    static void place(const Control &control);
-    Control *find(QWidget *control);
-    const Control *find(QWidget *control) const;
+    Control *find(const QWidget *control);
+    const Control *find(const QWidget *control) const;
+    void dropDeleted();
 
     QPointer<QWidget> m_container;
     QSize m_size;

@@ -1,4 +1,5 @@
 #include "platform/Anchoring.h"
+#include "platform/WidgetPlacement.h"
 
 #include "support/QtPrinters.h"
 
@@ -138,6 +139,57 @@ TEST(Anchoring, TextsThatDoNotFitGrowAndPushTheControlsRightOfThem)
     // The window grows by as much, so the right margin stays.
     EXPECT_EQ(window.width(), 300 + push);
     EXPECT_EQ(anchoring.size(), window.size());
+}
+
+TEST(Anchoring, AControlInsideAnotherKeepsItsDistancesToThatOnesSides)
+{
+    QWidget container;
+    container.resize(300, 200);
+    container.show();
+    auto *box = new QWidget(&container);
+    auto *inner = new QWidget(box);
+    Anchoring anchoring(&container);
+    // The inner control is registered first: its box is worked out before it all the same.
+    anchoring.add(inner, Anchoring::LockRight | Anchoring::LockTop | Anchoring::LockBottom, QRect(60, 10, 20, 30));
+    anchoring.add(box, Anchoring::LockRight | Anchoring::LockTop | Anchoring::LockBottom, QRect(200, 20, 90, 50));
+
+    container.resize(400, 250);
+    // The box moves right and grows; the inner control stays at its right distance in it and grows with it.
+    EXPECT_EQ(box->geometry(), QRect(300, 20, 90, 100));
+    EXPECT_EQ(inner->geometry(), QRect(60, 10, 20, 80));
+    container.resize(300, 200);
+    EXPECT_EQ(inner->geometry(), QRect(60, 10, 20, 30));
+}
+
+TEST(Anchoring, OneRectanglePerControlAndDirectChangesAreTakenOver)
+{
+    QWidget container;
+    container.resize(300, 200);
+    container.show();
+    auto *control = new QWidget(&container);
+    EXPECT_EQ(Anchoring::of(control), nullptr);
+    // Something kept a rectangle below 0 for the control before it was registered.
+    WidgetPlacement::of(control)->setLogical(QRect(10, 20, 100, -30));
+    Anchoring anchoring(&container);
+    anchoring.add(control, Anchoring::AllSides());
+    EXPECT_EQ(Anchoring::of(control), &anchoring);
+    EXPECT_EQ(anchoring.logicalGeometry(control), QRect(10, 20, 100, -30));
+    EXPECT_EQ(control->geometry(), QRect(10, 20, 100, 0));
+
+    // A move made to the widget directly changes the place, not the height below 0.
+    control->move(15, 25);
+    EXPECT_EQ(anchoring.logicalGeometry(control), QRect(15, 25, 100, -30));
+    container.resize(300, 240);
+    EXPECT_EQ(control->geometry(), QRect(15, 25, 100, 10));
+
+    anchoring.remove(control);
+    EXPECT_EQ(Anchoring::of(control), nullptr);
+    {
+        Anchoring other(&container);
+        other.add(control, Anchoring::Locks());
+        EXPECT_EQ(Anchoring::of(control), &other);
+    }
+    EXPECT_EQ(Anchoring::of(control), nullptr);
 }
 
 TEST(Anchoring, AFixedSizeWindowStaysFixedAtItsFittedWidth)
