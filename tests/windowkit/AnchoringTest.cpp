@@ -1,12 +1,15 @@
-#include "windowkit/Anchoring.h"
-#include "windowkit/WidgetPlacement.h"
+#include "platform/Anchoring.h"
+#include "platform/WidgetPlacement.h"
 
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -187,4 +190,50 @@ TEST(Anchoring, OneRectanglePerControlAndDirectChangesAreTakenOver)
         EXPECT_EQ(Anchoring::of(control), &other);
     }
     EXPECT_EQ(Anchoring::of(control), nullptr);
+}
+
+TEST(Anchoring, AFixedSizeWindowStaysFixedAtItsFittedWidth)
+{
+    QWidget window;
+    window.setFixedSize(200, 80);
+    auto *label = new QLabel(QStringLiteral("A label far longer than its place"), &window);
+    label->setGeometry(10, 10, 40, 20);
+    auto *buttons = new QDialogButtonBox(&window);
+    buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Don't Save"), QDialogButtonBox::DestructiveRole);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->setGeometry(10, 40, 50, 30);
+    Anchoring anchoring(&window);
+    anchoring.add(label, Anchoring::TopLeft());
+    anchoring.add(buttons, Anchoring::TopLeft());
+    // The right margin of the widest control stays.
+    const int extent = 10 + std::max(label->sizeHint().width(), buttons->sizeHint().width());
+    ASSERT_GT(extent, 60);
+
+    anchoring.fitTexts();
+    EXPECT_EQ(buttons->width(), buttons->sizeHint().width());
+    EXPECT_EQ(window.size(), QSize(200 + extent - 60, 80));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+TEST(Anchoring, AToolButtonGrowsOnlyWhenItsTextNeedsIt)
+{
+    QWidget window;
+    window.resize(200, 60);
+    const auto toolButton = [&window](const QString &text, int left) {
+        auto *button = new QToolButton(&window);
+        button->setText(text);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setGeometry(left, 10, 38, 38);
+        return button;
+    };
+    QToolButton *info = toolButton(QStringLiteral("i"), 10);
+    QToolButton *wide = toolButton(QStringLiteral("Specifies metadata"), 60);
+    Anchoring anchoring(&window);
+    anchoring.add(info, Anchoring::TopLeft());
+    anchoring.add(wide, Anchoring::TopLeft());
+    anchoring.fitTexts();
+    EXPECT_EQ(info->size(), QSize(38, 38));
+    const int margin = wide->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, wide);
+    EXPECT_EQ(wide->width(), wide->fontMetrics().horizontalAdvance(wide->text()) + 2 * margin);
 }

@@ -1,6 +1,6 @@
-#include "windowkit/WidgetPlacement.h"
+#include "platform/WidgetPlacement.h"
 
-#include "windowkit/Anchoring.h"
+#include "platform/Anchoring.h"
 
 #include <QWidget>
 

@@ -1,11 +1,13 @@
-#include "windowkit/Anchoring.h"
+#include "platform/Anchoring.h"
 
-#include "windowkit/WidgetPlacement.h"
+#include "platform/WidgetPlacement.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 
@@ -15,9 +17,12 @@
 
 namespace {
 // A control whose width is set by its text: a one-line label, a check box,
-// a radio button or a push button, or a tool button that shows its text.
+// a radio button or a push button, a tool button that shows its text, or a
+// row of buttons.
 bool showsOneLineText(const QWidget *widget)
 {
+    if (qobject_cast<const QDialogButtonBox *>(widget))
+        return true;
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         return !label->wordWrap() && !label->text().isEmpty();
     if (const auto *tool = qobject_cast<const QToolButton *>(widget))
@@ -25,6 +30,18 @@ bool showsOneLineText(const QWidget *widget)
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return !button->text().isEmpty();
     return false;
+}
+
+// The width at which the control shows its whole text. A tool button's size
+// hint holds room for a blank on either side and an icon; its text only
+// needs its own advance and the button's margins.
+int textFitWidth(const QWidget *widget)
+{
+    if (const auto *tool = qobject_cast<const QToolButton *>(widget)) {
+        const int margin = tool->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, tool);
+        return tool->fontMetrics().horizontalAdvance(tool->text()) + 2 * margin;
+    }
+    return widget->sizeHint().width();
 }
 } // namespace
 
@@ -200,7 +217,7 @@ void Anchoring::fitTexts()
         }
         int growth = 0;
         if (showsOneLineText(control->widget))
-            growth = std::max(0, control->widget->sizeHint().width() - before.width());
+            growth = std::max(0, textFitWidth(control->widget) - before.width());
         if (growth > 0) {
             int &push = pushes[before.left() + before.width()];
             push = std::max(push, shift + growth);
@@ -218,7 +235,13 @@ void Anchoring::fitTexts()
         return;
     m_size.setWidth(m_size.width() + extra);
     QWidget *window = m_container->window();
-    window->resize(window->width() + extra, window->height());
+    const int width = window->width() + extra;
+    // A window of fixed size keeps it fixed, at the new width.
+    if (window->minimumWidth() == window->maximumWidth())
+        window->setFixedWidth(width);
+    else if (window->maximumWidth() < width)
+        window->setMaximumWidth(width);
+    window->resize(width, window->height());
     if (window == m_container.data())
         update();
 }
