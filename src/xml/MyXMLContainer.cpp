@@ -151,9 +151,9 @@ QString MyXMLContainer::GetXMLString(int) const
 
 void MyXMLContainer::appendXMLString(QString &, int, int) const { }
 
-QString MyXMLContainer::trimRight(const QString &s) const
+QStringView MyXMLContainer::trimRight(QStringView s) const
 {
-    return trimRightWhiteSpace(s).toString();
+    return trimRightWhiteSpace(s);
 }
 
 bool MyXMLContainer::IsConsistent() const
@@ -437,98 +437,113 @@ bool MyXMLContainer::readItems(MyXMLElement &element, TagSpan &lastTag)
 MyXMLContainer::Item MyXMLContainer::readItem(
     MyXMLElement &element, TagSpan &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound)
 {
-    {
-        const qsizetype length = text.size();
-        const qsizetype at = position - 1;
-        const QStringView rest = QStringView(text).mid(at);
-        if (rest[0] != u'<') {
-            const qsizetype next = text.indexOf(u'<', at + 1);
-            if (next < 0) {
-                m_pending.push_back(Pending { textSection(at, length - at) });
-                position = length + 1;
-                if (incremental)
-                    throw MyXMLIncrementEnd();
-                return Item::Read;
-            }
-            m_pending.push_back(Pending { textSection(at, next - at) });
-            position = next + 1;
-            return Item::Read;
+    const qsizetype at = position - 1;
+    const QStringView rest = QStringView(text).mid(at);
+    if (rest[0] != u'<')
+        readText(at);
+    else if (rest.mid(1, 8).compare(u"![CDATA[", Qt::CaseInsensitive) == 0)
+        readMarkedSection<MyXMLCDataSection>(lastTag, at);
+    else if (rest.mid(1, 3) == u"!--")
+        readMarkedSection<MyXMLComment>(lastTag, at);
+    else if (rest.mid(1, 1) == u"?")
+        readMarkedSection<MyXMLPInstruction>(lastTag, at);
+    else if (rest.mid(1, 1) == u"!")
+        readDeclaration(lastTag, at);
+    else
+        return readTag(element, lastTag, at, child, endTagFound);
+    return Item::Read;
+}
+
+// Character data up to the next "<" or the end of the text.
+void MyXMLContainer::readText(qsizetype at)
+{
+    const qsizetype length = text.size();
+    const qsizetype next = text.indexOf(u'<', at + 1);
+    if (next < 0) {
+        m_pending.push_back(Pending { textSection(at, length - at) });
+        position = length + 1;
+        if (incremental)
+            throw MyXMLIncrementEnd();
+        return;
+    }
+    m_pending.push_back(Pending { textSection(at, next - at) });
+    position = next + 1;
+}
+
+// A comment, CDATA section or processing instruction: the text between its
+// delimiters, up to the first closing one.
+template<typename Section>
+void MyXMLContainer::readMarkedSection(TagSpan &lastTag, qsizetype at)
+{
+    const MyXMLMarkedSection::Markup &markup = MyXMLMarkedSection::markup(Section::sectionKind);
+    const qsizetype from = at + markup.open.size();
+    const qsizetype end = text.indexOf(markup.close, from);
+    if (end < 0)
+        unterminated(lastTag, -1);
+    m_pending.push_back(Pending { std::make_shared<Section>(text.mid(from, end - from)) });
+    position = end + markup.close.size() + 1;
+}
+
+// The first ">" outside square brackets ends a declaration, so that an
+// internal subset is read whole.
+void MyXMLContainer::readDeclaration(TagSpan &lastTag, qsizetype at)
+{
+    qsizetype close = text.indexOf(u'>', at + 2);
+    if (close < 0)
+        unterminated(lastTag, at + 2);
+    const QStringView view(text); // a write access would copy the whole text
+    qsizetype balance = 0;
+    qsizetype counted = at + 2;
+    while (true) {
+        for (; counted < close; ++counted) {
+            if (view[counted] == u'[')
+                ++balance;
+            else if (view[counted] == u']')
+                --balance;
         }
-        if (rest.mid(1, 8).compare(u"![CDATA[", Qt::CaseInsensitive) == 0) {
-            const qsizetype end = text.indexOf(u"]]>", at + 9);
-            if (end < 0)
-                unterminated(lastTag, -1);
-            m_pending.push_back(Pending { std::make_shared<MyXMLCDataSection>(text.mid(at + 9, end - at - 9)) });
-            position = end + 4;
-        } else if (rest.mid(1, 3) == u"!--") {
-            const qsizetype end = text.indexOf(u"-->", at + 4);
-            if (end < 0)
-                unterminated(lastTag, -1);
-            m_pending.push_back(Pending { std::make_shared<MyXMLComment>(text.mid(at + 4, end - at - 4)) });
-            position = end + 4;
-        } else if (rest.mid(1, 1) == u"?") {
-            const qsizetype end = text.indexOf(u"?>", at + 2);
-            if (end < 0)
-                unterminated(lastTag, -1);
-            m_pending.push_back(Pending { std::make_shared<MyXMLPInstruction>(text.mid(at + 2, end - at - 2)) });
-            position = end + 3;
-        } else if (rest.mid(1, 1) == u"!") {
-            // The first ">" outside square brackets ends the declaration, so
-            // an internal subset is read whole.
-            qsizetype close = text.indexOf(u'>', at + 2);
-            if (close < 0)
-                unterminated(lastTag, at + 2);
-            qsizetype balance = 0;
-            qsizetype counted = at + 2;
-            while (true) {
-                // Read through the view: a write access would copy the whole text.
-                for (; counted < close; ++counted) {
-                    if (rest[counted - at] == u'[')
-                        ++balance;
-                    else if (rest[counted - at] == u']')
-                        --balance;
-                }
-                lastTag = TagSpan { at + 2, close - at - 2 };
-                if (balance == 0)
-                    break;
-                close = text.indexOf(u'>', close + 1);
-                if (close < 0) {
-                    if (incremental)
-                        throw MyXMLIncrementEnd();
-                    throw MyXMLParsingException();
-                }
-            }
-            m_pending.push_back(Pending { std::make_shared<MyXMLDeclaration>(text.mid(at + 2, close - at - 2)) });
-            position = close + 2;
-        } else {
-            const qsizetype close = text.indexOf(u'>', at + 1);
-            if (close < 0)
-                unterminated(lastTag, at + 1);
-            lastTag = TagSpan { at + 1, close - at - 1 };
-            const QStringView tag = QStringView(text).mid(at + 1, close - at - 1);
-            position = close + 2;
-            if (tag.startsWith(u'/')) {
-                // The document itself has no end tag: an end tag at the top
-                // level, even "</>", closes no open element.
-                const QStringView closingName = trimRightWhiteSpace(tag.mid(1));
-                if (&element != this && equalIgnoringCase(closingName, element.name))
-                    return Item::EndTag;
-                if (syntaxRelaxed) {
-                    position = at + 1;
-                    return Item::OtherEndTag;
-                }
-                throw MyXMLParsingException();
-            }
-            if (tag.endsWith(u'/')) {
-                m_pending.push_back(Pending { newElement(tag.chopped(1), true) });
-                return Item::Read;
-            }
-            child = newElement(tag, false);
-            endTagFound = syntaxRelaxed || endTagTextFollows(tag);
-            if (!endTagFound && !incremental)
-                throw MyXMLParsingException();
-            return Item::StartTag;
+        lastTag = TagSpan { at + 2, close - at - 2 };
+        if (balance == 0)
+            break;
+        close = text.indexOf(u'>', close + 1);
+        if (close < 0) {
+            if (incremental)
+                throw MyXMLIncrementEnd();
+            throw MyXMLParsingException();
         }
     }
-    return Item::Read;
+    m_pending.push_back(Pending { std::make_shared<MyXMLDeclaration>(text.mid(at + 2, close - at - 2)) });
+    position = close + 2;
+}
+
+// A start tag, an empty-element tag or an end tag.
+MyXMLContainer::Item MyXMLContainer::readTag(
+    MyXMLElement &element, TagSpan &lastTag, qsizetype at, std::shared_ptr<MyXMLElement> &child, bool &endTagFound)
+{
+    const qsizetype close = text.indexOf(u'>', at + 1);
+    if (close < 0)
+        unterminated(lastTag, at + 1);
+    lastTag = TagSpan { at + 1, close - at - 1 };
+    const QStringView tag = QStringView(text).mid(at + 1, close - at - 1);
+    position = close + 2;
+    if (tag.startsWith(u'/')) {
+        // The document itself has no end tag: an end tag at the top level,
+        // even "</>", closes no open element.
+        const QStringView closingName = trimRight(tag.mid(1));
+        if (&element != this && equalIgnoringCase(closingName, element.name))
+            return Item::EndTag;
+        if (syntaxRelaxed) {
+            position = at + 1;
+            return Item::OtherEndTag;
+        }
+        throw MyXMLParsingException();
+    }
+    if (tag.endsWith(u'/')) {
+        m_pending.push_back(Pending { newElement(tag.chopped(1), true) });
+        return Item::Read;
+    }
+    child = newElement(tag, false);
+    endTagFound = syntaxRelaxed || endTagTextFollows(tag);
+    if (!endTagFound && !incremental)
+        throw MyXMLParsingException();
+    return Item::StartTag;
 }

@@ -51,7 +51,8 @@ protected:
     // end of the text. True only when, in relaxed mode, an end tag of another
     // element ended it; position is then on that end tag's "<".
     bool parseElementContent(MyXMLElement &element);
-    QString trimRight(const QString &s) const;
+    // s without its trailing whitespace.
+    QStringView trimRight(QStringView s) const;
 
     QString text; // the text still to read
     qsizetype position = 0; // 1-based position of the next character in text
@@ -71,6 +72,12 @@ private:
     bool readItems(MyXMLElement &element, TagSpan &lastTag);
     enum class Item { Read, EndTag, OtherEndTag, StartTag };
     Item readItem(MyXMLElement &element, TagSpan &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
+    void readText(qsizetype at);
+    template<typename Section>
+    void readMarkedSection(TagSpan &lastTag, qsizetype at);
+    void readDeclaration(TagSpan &lastTag, qsizetype at);
+    Item readTag(MyXMLElement &element, TagSpan &lastTag, qsizetype at, std::shared_ptr<MyXMLElement> &child,
+        bool &endTagFound);
     void placePending(MyXMLElement &element, size_t start);
     void settlePending(MyXMLElement &element, size_t start);
     void reportParsingFailure(TagSpan lastTag) const;

@@ -15,6 +15,8 @@
 #include "xml/StringPool.h"
 #include "xml/XMLToolkitGlobals.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 using namespace XMLToolkitGlobals;
@@ -46,15 +48,8 @@ qsizetype firstNonWhiteSpace(QStringView s, qsizetype from)
     return -1;
 }
 
-void appendLineBreakAndIndent(QString &out, int n)
-{
-    out += XMLLineBreak();
-    if (n > 0) {
-        const QString &indent = XMLIndentationCharacter();
-        for (int i = 0; i < n; ++i)
-            out += indent;
-    }
-}
+// The writer's line breaks of the first levels are made once and then shared.
+constexpr int sharedLevels = 32;
 
 // The number a path argument begins with, 0 when it begins with none.
 int leadingNumber(QStringView s)
@@ -284,7 +279,7 @@ void MyXMLElement::appendXMLString(QString &out, int level, int depth) const
     out += u'>';
     for (const auto &node : content) {
         if (!node) {
-            appendLineBreakAndIndent(out, level);
+            out += getLineBreakAndIndent(level);
             throw NilObjectException();
         }
         switch (node->nodeKind()) {
@@ -295,14 +290,14 @@ void MyXMLElement::appendXMLString(QString &out, int level, int depth) const
             node->appendXMLString(out);
             break;
         default:
-            appendLineBreakAndIndent(out, level);
+            out += getLineBreakAndIndent(level);
             node->appendXMLString(out);
             break;
         }
     }
     const auto &last = content.back();
     if (!last || last->nodeKind() != Kind::TextSection)
-        appendLineBreakAndIndent(out, level - 1);
+        out += getLineBreakAndIndent(level - 1);
     out += u"</";
     out += name;
     out += u'>';
@@ -310,17 +305,19 @@ void MyXMLElement::appendXMLString(QString &out, int level, int depth) const
 
 QString MyXMLElement::getLineBreakAndIndent(int n) const
 {
-    QString out;
-    appendLineBreakAndIndent(out, n);
-    return out;
+    const int level = std::max(n, 0);
+    if (level >= sharedLevels)
+        return XMLLineBreak() + getIndent(level);
+    thread_local std::array<QString, sharedLevels> made;
+    QString &text = made[level];
+    if (text.isEmpty())
+        text = XMLLineBreak() + getIndent(level);
+    return text;
 }
 
 QString MyXMLElement::getIndent(int n) const
 {
-    QString out;
-    for (int i = 0; i < n; ++i)
-        out += XMLIndentationCharacter();
-    return out;
+    return n > 0 ? XMLIndentationCharacter().repeated(n) : QString();
 }
 
 QString MyXMLElement::GetName() const
