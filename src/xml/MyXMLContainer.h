@@ -76,8 +76,8 @@ private:
     template<typename Section>
     void readMarkedSection(TagSpan &lastTag, qsizetype at);
     void readDeclaration(TagSpan &lastTag, qsizetype at);
-    Item readTag(MyXMLElement &element, TagSpan &lastTag, qsizetype at, std::shared_ptr<MyXMLElement> &child,
-        bool &endTagFound);
+    Item readTag(
+        MyXMLElement &element, TagSpan &lastTag, qsizetype at, std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
     void placePending(MyXMLElement &element, size_t start);
     void settlePending(MyXMLElement &element, size_t start);
     void reportParsingFailure(TagSpan lastTag) const;
