@@ -27,6 +27,10 @@ using namespace XMLToolkitGlobals;
 namespace {
 // How much of an unterminated tag a message box shows.
 constexpr qsizetype shownTagLength = 80;
+// How many levels of a failed parse show a box of their own.
+constexpr int shownFailedLevels = 10;
+// "&szlig;", the longest reference that the text decoder knows.
+constexpr qsizetype longestEntityReference = 7;
 
 // First occurrence of needle (which starts with "<") at or after from,
 // letter case ignored; -1 when there is none.
@@ -94,6 +98,7 @@ void MyXMLContainer::parse(const QString &text, bool relaxed)
     syntaxRelaxed = relaxed;
     startSearches();
     m_depth = 0;
+    m_failedLevels = 0;
     m_sizeHint = text.size();
     const auto pools = std::make_unique<ParsePools>();
     m_pools = pools.get();
@@ -178,6 +183,7 @@ void MyXMLContainer::ParseIncrementally(const QString &piece, bool relaxed)
     position = 1;
     startSearches();
     m_depth = 0;
+    m_failedLevels = 0;
     m_pending.clear();
     // Nothing stays pending or indexed between pieces.
     const auto release = qScopeGuard([this] {
@@ -212,7 +218,7 @@ bool MyXMLContainer::parseElementContent(MyXMLElement &element)
         return readContent(element, lastTag, start);
     } catch (const MyXMLParsingException &) {
         settlePending(element, start);
-        reportParsingFailure(lastTag);
+        reportParsingFailure(element, lastTag);
         throw;
     } catch (const MyXMLIncrementEnd &) {
         settlePending(element, start);
@@ -220,7 +226,9 @@ bool MyXMLContainer::parseElementContent(MyXMLElement &element)
         throw;
     } catch (const StackOverflowException &) {
         settlePending(element, start);
-        Prompter::instance().message(QStringLiteral("stackOverflowException"));
+        // The bound shows one box, not one per level.
+        if (m_failedLevels++ == 0)
+            Prompter::instance().message(QStringLiteral("stackOverflowException"));
         throw;
     } catch (...) {
         settlePending(element, start);
@@ -260,10 +268,21 @@ void MyXMLContainer::settlePending(MyXMLElement &element, size_t start)
         m_pending.resize(start);
 }
 
-void MyXMLContainer::reportParsingFailure(TagSpan lastTag) const
+// One box per level for the innermost levels; a deeply nested document
+// would otherwise show a box for each of hundreds of levels.
+void MyXMLContainer::reportParsingFailure(const MyXMLElement &element, TagSpan lastTag)
 {
-    Prompter::instance().message(QStringLiteral("MyXMLParsingException. position:") + QString::number(position)
-        + QStringLiteral("tag:") + text.mid(lastTag.from, lastTag.length));
+    ++m_failedLevels;
+    if (m_failedLevels <= shownFailedLevels) {
+        Prompter::instance().message(QStringLiteral("MyXMLParsingException. position:") + QString::number(position)
+            + QStringLiteral("tag:") + text.mid(lastTag.from, lastTag.length));
+    }
+    // The document's own level is the outermost.
+    const int more = m_failedLevels - shownFailedLevels;
+    if (&element == this && more > 0) {
+        Prompter::instance().message(more == 1 ? QStringLiteral("\u2026 and 1 more open element.")
+                                               : QStringLiteral("\u2026 and %1 more open elements.").arg(more));
+    }
 }
 
 // The innermost level keeps the unread rest for the next piece.
@@ -457,17 +476,34 @@ MyXMLContainer::Item MyXMLContainer::readItem(
 // Character data up to the next "<" or the end of the text.
 void MyXMLContainer::readText(qsizetype at)
 {
-    const qsizetype length = text.size();
     const qsizetype next = text.indexOf(u'<', at + 1);
-    if (next < 0) {
-        m_pending.push_back(Pending { textSection(at, length - at) });
-        position = length + 1;
-        if (incremental)
-            throw MyXMLIncrementEnd();
+    if (next >= 0) {
+        m_pending.push_back(Pending { textSection(at, next - at) });
+        position = next + 1;
         return;
     }
-    m_pending.push_back(Pending { textSection(at, next - at) });
-    position = next + 1;
+    // The end of a piece: an entity reference or a line end that the next
+    // piece may complete is left unread, so that it is decoded as a whole.
+    const qsizetype end = incremental ? at + completeTextLength(QStringView(text).mid(at)) : text.size();
+    if (end > at)
+        m_pending.push_back(Pending { textSection(at, end - at) });
+    position = end + 1;
+    if (incremental)
+        throw MyXMLIncrementEnd();
+}
+
+// How much of a text run at the end of a piece reads the same whatever
+// follows: all but a final carriage return (a line feed may follow) and an
+// ampersand without ";" after it that may still begin an entity reference.
+qsizetype MyXMLContainer::completeTextLength(QStringView run)
+{
+    qsizetype length = run.size();
+    const qsizetype ampersand = run.lastIndexOf(u'&');
+    if (ampersand >= 0 && length - ampersand < longestEntityReference && !run.mid(ampersand).contains(u';'))
+        length = ampersand;
+    if (length > 0 && run[length - 1] == u'\r')
+        --length;
+    return length;
 }
 
 // A comment, CDATA section or processing instruction: the text between its

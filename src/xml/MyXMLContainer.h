@@ -73,6 +73,7 @@ private:
     enum class Item { Read, EndTag, OtherEndTag, StartTag };
     Item readItem(MyXMLElement &element, TagSpan &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
     void readText(qsizetype at);
+    static qsizetype completeTextLength(QStringView run);
     template<typename Section>
     void readMarkedSection(TagSpan &lastTag, qsizetype at);
     void readDeclaration(TagSpan &lastTag, qsizetype at);
@@ -80,7 +81,7 @@ private:
         MyXMLElement &element, TagSpan &lastTag, qsizetype at, std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
     void placePending(MyXMLElement &element, size_t start);
     void settlePending(MyXMLElement &element, size_t start);
-    void reportParsingFailure(TagSpan lastTag) const;
+    void reportParsingFailure(const MyXMLElement &element, TagSpan lastTag);
     void reportIncrementEnd();
     bool parseChild(MyXMLElement &child);
     void resumeOpenElement(MyXMLElement &element);
@@ -107,6 +108,8 @@ private:
     qsizetype m_scanBudget = 0;
     std::unique_ptr<EndTagIndex> m_endTagIndex;
     int m_depth = 0;
+    // The levels that the failure of the current parse has left so far.
+    int m_failedLevels = 0;
     // The content read so far by the open levels, outermost first. A level
     // hands its part to its element when it ends; a level that another
     // element's end tag ends leaves its part here, so that it becomes its

@@ -181,11 +181,42 @@ TEST(MyXMLParser, NestingIsBoundedThroughTheStackOverflowPath)
         EXPECT_FALSE(deepest.GetXMLString().isEmpty());
         EXPECT_TRUE(prompter.messages().isEmpty());
     }
+    // One box for the bound, not one per level.
     RecordingPrompter prompter;
     EXPECT_THROW(MyXMLContainer(nested(NestingLimit::maxDepth + 1), false), StackOverflowException);
-    const QStringList boxes = prompter.messages();
-    EXPECT_EQ(boxes.size(), NestingLimit::maxDepth + 1);
-    EXPECT_EQ(boxes.count(QStringLiteral("stackOverflowException")), boxes.size());
+    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("stackOverflowException") });
+}
+
+// Beyond ten open levels a failure shows the boxes of the ten innermost and
+// then how many more levels were open.
+TEST(MyXMLParser, ManyOpenLevelsShowTheTenInnermostBoxesThenACount)
+{
+    struct Case
+    {
+        int elements; // open around the malformed tag; the document's own level comes on top
+        const char *last; // the box after the ten innermost, if any
+    };
+    const Case cases[]
+        = { { 9, nullptr }, { 10, "\u2026 and 1 more open element." }, { 25, "\u2026 and 16 more open elements." } };
+    for (const Case &c : cases) {
+        QString text;
+        for (int i = 1; i <= c.elements; ++i)
+            text += QStringLiteral("<e%1>").arg(i);
+        text += QStringLiteral("<x y=1/>");
+        const int position = static_cast<int>(text.size() + 1);
+        for (int i = c.elements; i >= 1; --i)
+            text += QStringLiteral("</e%1>").arg(i);
+        QStringList expected { box(position, QStringLiteral("x y=1/")) };
+        for (int i = c.elements; i >= 1 && expected.size() < 10; --i)
+            expected << box(position, QStringLiteral("e%1").arg(i));
+        if (expected.size() < 10)
+            expected << box(position, QString());
+        if (c.last)
+            expected << QString::fromUtf8(c.last);
+        const Parsed parsed = parse(text, false);
+        EXPECT_TRUE(parsed.failed) << c.elements;
+        EXPECT_EQ(parsed.boxes, expected) << c.elements;
+    }
 }
 
 TEST(MyXMLParser, FilesAreReadAsUtf8OrElseMacRoman)
