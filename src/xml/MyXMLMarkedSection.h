@@ -33,7 +33,7 @@ public:
 protected:
     explicit MyXMLMarkedSection(Kind kind);
     MyXMLMarkedSection(const MyXMLMarkedSection &) = default;
-    MyXMLMarkedSection &operator=(const MyXMLMarkedSection &) = default;
+    MyXMLMarkedSection &operator=(const MyXMLMarkedSection &) = delete;
 
     QString data;
 };

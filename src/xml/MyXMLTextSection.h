@@ -27,6 +27,8 @@ protected:
 
 private:
     friend class MyXMLContainer;
+    template<typename View>
+    friend class ContentReader;
     struct Stored
     { };
     static QString storedFromRaw(const QString &rawText);

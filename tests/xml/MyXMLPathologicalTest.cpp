@@ -59,6 +59,8 @@ TEST(MyXMLPathological, DeepNestingWithEndTagsFarAway)
     {
         const MyXMLContainer whole(text, false);
         expectDeepDistinct(whole);
+        const FileBytesContainer fromFile(text.toUtf8(), false);
+        expectDeepDistinct(fromFile);
     }
     EXPECT_TRUE(prompter.messages().isEmpty());
 

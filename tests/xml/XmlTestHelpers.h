@@ -44,6 +44,13 @@ public:
     }
 };
 
+// A document parsed from the bytes of a file.
+class FileBytesContainer : public MyXMLContainer
+{
+public:
+    FileBytesContainer(const QByteArray &bytes, bool relaxed) { parseFile(bytes, relaxed); }
+};
+
 // An element that lets a test put a null node into its content.
 class RawElement : public MyXMLElement
 {

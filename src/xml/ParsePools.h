@@ -1,0 +1,73 @@
+#pragma once
+
+#include "xml/ElementName.h"
+#include "xml/NodeArena.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHashFunctions>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
+
+class MyXMLAttribute;
+class MyXMLTextSection;
+
+// A small cache from short raw texts of a parse (UTF-16 or UTF-8) to what
+// the parser made of them: names, attribute values, nodes. Repeated texts
+// (tier names, whitespace between elements, flag values) then cost one
+// value, however often they occur; a text that meets another in its slot
+// simply replaces it.
+template<typename Value>
+class ParseCache
+{
+public:
+    ParseCache()
+        : m_entries(4096)
+    { }
+
+    template<typename View, typename Make>
+    Value get(View raw, Make make)
+    {
+        if (raw.size() > maxLength)
+            return make(raw);
+        Entry &entry = m_entries[qHash(raw) & (m_entries.size() - 1)];
+        if (entry.used && entry.matches(raw))
+            return entry.value;
+        entry.value = make(raw);
+        entry.keep(raw);
+        entry.used = true;
+        return entry.value;
+    }
+
+private:
+    static constexpr qsizetype maxLength = 64;
+
+    struct Entry
+    {
+        QString utf16;
+        QByteArray utf8;
+        Value value {};
+        bool used = false;
+        bool matches(QStringView raw) const { return utf16 == raw; }
+        bool matches(QByteArrayView raw) const { return utf8 == raw; }
+        void keep(QStringView raw) { utf16 = raw.toString(); }
+        void keep(QByteArrayView raw) { utf8 = raw.toByteArray(); }
+    };
+    std::vector<Entry> m_entries;
+};
+
+// The pools of one parse: element and attribute names, attributes, short
+// text runs as nodes, and the memory of the nodes. Attributes and text
+// sections from these pools are shared by every place in the tree where the
+// same raw text stood; the element model hands out private copies of them
+// (see MyXMLObject::isPooled()).
+struct ParsePools
+{
+    NodeArena nodes;
+    ParseCache<ElementName> names;
+    ParseCache<std::shared_ptr<MyXMLAttribute>> attributes;
+    ParseCache<std::shared_ptr<MyXMLTextSection>> texts;
+};
