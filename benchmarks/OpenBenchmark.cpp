@@ -11,6 +11,7 @@
 // Pin it to one core for stable figures: taskset -c 3 orvik_open_benchmark ...
 
 #include "BenchmarkDocument.h"
+#include "platform/LargeBuffer.h"
 #include "platform/Prompter.h"
 #include "xml/MyXMLContainer.h"
 
@@ -109,9 +110,19 @@ public:
 class OrvikDocument : public Document
 {
 public:
+    // largeBuffer: the UTF-8 text made in a buffer of large pages
+    // (LargeBuffer::toUtf8), otherwise by QString::toUtf8() as the document
+    // window saves today.
+    explicit OrvikDocument(bool largeBuffer = false)
+        : m_largeBuffer(largeBuffer)
+    { }
     void open(const QString &path) override { m_container = std::make_unique<MyXMLContainer>(QFileInfo(path)); }
     void free() override { m_container.reset(); }
-    size_t write() override { return size_t(m_container->GetXMLString().toUtf8().size()); }
+    size_t write() override
+    {
+        const QString text = m_container->GetXMLString();
+        return size_t(m_largeBuffer ? LargeBuffer::toUtf8(text).size() : text.toUtf8().size());
+    }
     long elementCount() override { return count(*m_container); }
 
 private:
@@ -122,6 +133,7 @@ private:
             n += count(*element.GetElement(i));
         return n;
     }
+    bool m_largeBuffer;
     std::unique_ptr<MyXMLContainer> m_container;
 };
 
@@ -186,6 +198,7 @@ public:
             std::string text;
             void write(const void *data, size_t size) override { text.append(static_cast<const char *>(data), size); }
         } writer;
+        writer.text.reserve(size_t(m_bytes.size()));
         m_doc->save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
         return writer.text.size();
     }
@@ -209,6 +222,8 @@ std::unique_ptr<Document> makeDocument(const std::string &library)
 {
     if (library == "orvik")
         return std::make_unique<OrvikDocument>();
+    if (library == "orvik-large-buffer")
+        return std::make_unique<OrvikDocument>(true);
     if (library == "libxml2")
         return std::make_unique<Libxml2Document>();
     return std::make_unique<PugixmlDocument>();
@@ -393,8 +408,9 @@ int runner(int argc, char **argv)
             warmOpen[library].values.push_back(warm.values["open"]);
             warmOpenFree[library].values.push_back(warm.values["openFree"]);
         }
-        for (int k = 0; k < 3; ++k) {
-            const std::string library = libraries[(r + k) % 3];
+        for (int k = 0; k < 4; ++k) {
+            const char *const writers[] = { "orvik", "libxml2", "pugixml", "orvik-large-buffer" };
+            const std::string library = writers[(r + k) % 4];
             write[library].values.push_back(run({ self, "--child", "write", library, path }).values["write"]);
         }
     }
@@ -409,6 +425,10 @@ int runner(int argc, char **argv)
     printRow("peak RSS growth of first open, MB", peakGrowth);
     printRow("the same / file size", peakOverFile);
     printRow("write after warm-up, ms", write);
+    Figures &largeBuffer = write["orvik-large-buffer"];
+    std::printf("%-34s %8.1f %8.1f   %8s %8s   %8s %8s   %6.2f %6.2f\n", "  the same, LargeBuffer::toUtf8",
+        largeBuffer.min(), largeBuffer.median(), "", "", "", "", largeBuffer.median() / write["libxml2"].median(),
+        largeBuffer.median() / write["pugixml"].median());
     std::printf("%-34s %8.1f %8.1f\n", "reading the file alone, ms", read.min(), read.median());
 
     if (!editor.empty() && !probe.empty()) {

@@ -464,7 +464,8 @@ private:
 
     // Strict mode requires the end tag's text somewhere further on: "</"
     // and the name when the start tag has attributes, "</name>" when it has
-    // none.
+    // none. It does when the text's last occurrence of it lies ahead, which
+    // is found once per name.
     bool endTagTextFollows(View tagText)
     {
         qsizetype begin = 0;
@@ -475,85 +476,108 @@ private:
             --end;
         const View trimmed = ParseText::mid(tagText, begin, end - begin);
         const qsizetype space = ParseText::find(trimmed, u' ', 0);
-        // One string for every search, so that asking allocates nothing.
-        Key &sought = m_sought;
-        sought.truncate(0);
-        sought += "</";
-        if (space >= 0) {
-            sought.append(ParseText::mid(trimmed, 0, space));
-        } else {
-            sought.append(trimmed);
-            sought += '>';
+        const bool bare = space < 0;
+        const View name = bare ? trimmed : ParseText::mid(trimmed, 0, space);
+        if (ParseText::find(name, u'<', 0) < 0) {
+            ParseCache<qsizetype> &lastPlaces = bare ? m_lastBareEndTags : m_lastEndTags;
+            return lastPlaces.get(name, [&](View) { return lastOccurrence(sought(name, bare)); }) >= m_at;
         }
+        // No index knows texts with "<" inside: a search from here on, which
+        // a later start of the same search may take over.
+        const Key &text = sought(name, bare);
         const qsizetype from = m_at;
-        const auto cached = m_endTagSearches.constFind(sought);
+        const auto cached = m_endTagSearches.constFind(text);
         if (cached != m_endTagSearches.cend() && cached->from <= from && (cached->found < 0 || cached->found >= from))
             return cached->found >= 0;
-        const qsizetype found = findEndTag(sought, from);
-        m_endTagSearches.insert(sought, Search { from, found });
+        const qsizetype found = findMarkup(m_text, View(text), from);
+        m_endTagSearches.insert(text, Search { from, found });
         return found >= 0;
     }
 
-    // A place at or after from where sought stands (not always the first), or -1.
-    qsizetype findEndTag(const Key &sought, qsizetype from)
+    // "</" and name, and ">" when bare; one string for every question.
+    const Key &sought(View name, bool bare)
     {
-        if (!EndTagIndex::answers(View(sought)))
-            return findMarkup(m_text, sought, from);
+        m_sought.truncate(0);
+        m_sought += "</";
+        m_sought.append(name);
+        if (bare)
+            m_sought += '>';
+        return m_sought;
+    }
+
+    // The last place of sought in the text, -1 when there is none. Searched
+    // from the end while the searches' total length stays within a budget;
+    // after that the index answers, so that many names whose end tags lie
+    // far from the end cost no search through the text each.
+    qsizetype lastOccurrence(const Key &sought)
+    {
         if (!m_endTagIndex) {
-            const qsizetype end = std::min(m_text.size(), from + m_scanBudget + sought.size());
-            const qsizetype found = findMarkup(m_text.first(end), sought, from);
-            m_scanBudget -= std::min(m_scanBudget, (found >= 0 ? found : end) - from);
-            if (found >= 0 || end == m_text.size())
+            const qsizetype limit = std::max<qsizetype>(0, m_text.size() - m_scanBudget);
+            const qsizetype found = findLastMarkup(m_text, View(sought), limit);
+            m_scanBudget -= std::min(m_scanBudget, m_text.size() - std::max(found, limit));
+            if (found >= 0 || limit == 0)
                 return found;
             m_endTagIndex = std::make_unique<EndTagIndex>(m_text);
         }
-        const qsizetype last = m_endTagIndex->lastOccurrence(View(sought));
-        return last >= from ? last : -1;
+        return m_endTagIndex->lastOccurrence(View(sought));
     }
 
-    // First occurrence of needle (which starts with "<") at or after from,
-    // letter case ignored; -1 when there is none.
-    static qsizetype findMarkup(QStringView haystack, QStringView needle, qsizetype from)
+    enum class Match { Yes, No, TooShort };
+
+    // Whether needle (which starts with "<") stands at at, letter case ignored.
+    static Match matchAt(QStringView haystack, qsizetype at, QStringView needle, QString &)
     {
-        const qsizetype length = needle.size();
-        while (true) {
-            const qsizetype at = haystack.indexOf(u'<', from);
-            if (at < 0 || at + length > haystack.size())
-                return -1;
-            if (XMLToolkitGlobals::equalIgnoringCase(ParseText::mid(haystack, at, length), needle))
-                return at;
-            from = at + 1;
-        }
+        if (at + needle.size() > haystack.size())
+            return Match::TooShort;
+        return XMLToolkitGlobals::equalIgnoringCase(haystack.mid(at, needle.size()), needle) ? Match::Yes : Match::No;
     }
 
     // The same over UTF-8: where ASCII alone cannot decide, the place is
-    // compared in its UTF-16 form.
-    static qsizetype findMarkup(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
+    // compared in its UTF-16 form (needle16, made when first needed).
+    static Match matchAt(QByteArrayView haystack, qsizetype at, QByteArrayView needle, QString &needle16)
     {
-        const bool asciiNeedle = ParseText::isAscii(needle);
-        QString needle16;
-        const qsizetype length = needle.size();
-        while (true) {
-            const qsizetype at = haystack.indexOf('<', from);
-            if (at < 0)
-                return -1;
-            const QByteArrayView candidate = ParseText::mid(haystack, at, length);
-            if (asciiNeedle && ParseText::isAscii(candidate)) {
-                if (candidate.size() < length)
-                    return -1;
-                if (ParseText::asciiEqualIgnoringCase(candidate, needle))
-                    return at;
-            } else {
-                if (needle16.isNull())
-                    needle16 = ParseText::toString(needle);
-                const QString units = ParseText::leadingUnits(haystack, at, needle16.size());
-                if (units.size() < needle16.size())
-                    return -1;
-                if (XMLToolkitGlobals::equalIgnoringCase(units, needle16))
-                    return at;
-            }
-            from = at + 1;
+        const QByteArrayView candidate = ParseText::mid(haystack, at, needle.size());
+        if (ParseText::isAscii(needle) && ParseText::isAscii(candidate)) {
+            if (candidate.size() < needle.size())
+                return Match::TooShort;
+            return ParseText::asciiEqualIgnoringCase(candidate, needle) ? Match::Yes : Match::No;
         }
+        if (needle16.isNull())
+            needle16 = ParseText::toString(needle);
+        const QString units = ParseText::leadingUnits(haystack, at, needle16.size());
+        if (units.size() < needle16.size())
+            return Match::TooShort;
+        return XMLToolkitGlobals::equalIgnoringCase(units, needle16) ? Match::Yes : Match::No;
+    }
+
+    // First occurrence of needle at or after from; -1 when there is none.
+    static qsizetype findMarkup(View haystack, View needle, qsizetype from)
+    {
+        QString needle16;
+        for (qsizetype at = ParseText::find(haystack, u'<', from); at >= 0;
+             at = ParseText::find(haystack, u'<', at + 1)) {
+            switch (matchAt(haystack, at, needle, needle16)) {
+            case Match::Yes:
+                return at;
+            case Match::TooShort:
+                return -1;
+            case Match::No:
+                break;
+            }
+        }
+        return -1;
+    }
+
+    // Last occurrence of needle at or after limit; -1 when there is none.
+    static qsizetype findLastMarkup(View haystack, View needle, qsizetype limit)
+    {
+        QString needle16;
+        for (qsizetype at = ParseText::findLast(haystack, u'<', haystack.size()); at >= limit;
+             at = ParseText::findLast(haystack, u'<', at)) {
+            if (matchAt(haystack, at, needle, needle16) == Match::Yes)
+                return at;
+        }
+        return -1;
     }
 
     std::shared_ptr<MyXMLTextSection> textSection(qsizetype from, qsizetype length)
@@ -592,18 +616,23 @@ private:
     int m_failedLevels = 0;
     QString m_failurePosition;
 
+    // The last place of each end tag text asked for, by the name as it
+    // stands in the start tag: "</name>" for bare start tags, "</name" for
+    // those with attributes.
+    ParseCache<qsizetype> m_lastBareEndTags;
+    ParseCache<qsizetype> m_lastEndTags;
     struct Search
     {
         qsizetype from;
         qsizetype found;
     };
-    // Earlier look-aheads for end tags: a search that started at or before
-    // the current place and found nothing before it needs no repeating.
+    // Earlier searches for end tag texts that no index knows: a search that
+    // started at or before the current place and found nothing before it
+    // needs no repeating.
     QHash<Key, Search> m_endTagSearches;
     Key m_sought;
-    // Plain searches go on while their total length stays within this
-    // budget; after that the index answers, so that deep nesting with end
-    // tags far away costs no search through the text per level.
+    // Searches from the end go on while their total length stays within
+    // this budget; after that the index answers.
     qsizetype m_scanBudget = 0;
     std::unique_ptr<EndTagIndex> m_endTagIndex;
     std::vector<Pending> m_pending;

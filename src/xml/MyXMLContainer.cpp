@@ -1,4 +1,5 @@
 #include "xml/MyXMLContainer.h"
+#include "xml/XmlSink.h"
 
 #include "platform/FolderItem.h"
 #include "platform/LargeBuffer.h"
@@ -6,12 +7,15 @@
 #include "platform/NilObjectException.h"
 #include "platform/Prompter.h"
 #include "xml/ContentReader.h"
+#include "xml/LargePages.h"
 #include "xml/MyXMLParsingException.h"
 #include "xml/XMLToolkitGlobals.h"
+#include "xml/XmlSink.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <vector>
 
 using namespace XMLToolkitGlobals;
@@ -53,9 +57,20 @@ MyXMLContainer::MyXMLContainer(const QFileInfo &file)
     const QString fileName = file.fileName();
     const bool relaxed = fileName.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive)
         || fileName.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
-    const QByteArray bytes = reader.readAll();
+    // Read into fresh memory of its own (large pages for a large file),
+    // given back once the tree is built.
+    const qint64 size = reader.size();
+    const LargePages::Buffer buffer(std::size_t(std::max<qint64>(size, 0)));
+    const qint64 read = size > 0 ? reader.read(buffer.data(), size) : 0;
+    if (read < 0)
+        throw NilObjectException();
+    if (!reader.atEnd()) {
+        // The file grew while it was read.
+        parseFile(QByteArray(buffer.data(), read) + reader.readAll(), relaxed);
+        return;
+    }
     reader.close();
-    parseFile(bytes, relaxed);
+    parseFile(QByteArrayView(buffer.data(), read), relaxed);
 }
 
 MyXMLContainer::MyXMLContainer(const FolderItem &file)
@@ -70,7 +85,7 @@ void MyXMLContainer::parse(const QString &text, bool relaxed)
     syntaxRelaxed = relaxed;
     m_sizeHint = text.size();
     {
-        ParsePools pools;
+        ParsePools pools(this->text.size() * qsizetype(sizeof(QChar)));
         ContentReader<QStringView> reader(*this, this->text, false, &pools);
         if (reader.readDocument())
             throw MyXMLParsingException(); // an end tag that closes no open element
@@ -95,7 +110,7 @@ void MyXMLContainer::parseFile(QByteArrayView bytes, bool relaxed)
     syntaxRelaxed = relaxed;
     m_sizeHint = bytes.size();
     {
-        ParsePools pools;
+        ParsePools pools(bytes.size());
         ContentReader<QByteArrayView> reader(*this, bytes, false, &pools);
         if (reader.readDocument())
             throw MyXMLParsingException(); // an end tag that closes no open element
@@ -110,27 +125,32 @@ QString MyXMLContainer::GetXMLString() const
     LargeBuffer::reserve(out, m_sizeHint + m_sizeHint / 8);
     qsizetype written = 0; // the top-level nodes written completely
     try {
-        for (const auto &node : content) {
-            if (!node)
-                throw NilObjectException();
-            switch (node->nodeKind()) {
-            case Kind::Element:
-                static_cast<const MyXMLElement &>(*node).appendXMLString(out, 1, 0);
-                out += XMLLineBreak();
-                break;
-            case Kind::TextSection:
-                node->appendXMLString(out);
-                break;
-            default:
-                node->appendXMLString(out);
-                out += XMLLineBreak();
-                break;
+        XmlSink sink(out);
+        try {
+            for (const auto &node : content) {
+                if (!node)
+                    throw NilObjectException();
+                switch (node->nodeKind()) {
+                case Kind::Element:
+                    static_cast<const MyXMLElement &>(*node).appendXMLString(sink, 1, 0);
+                    sink += XMLLineBreak();
+                    break;
+                case Kind::TextSection:
+                    node->appendXMLString(sink);
+                    break;
+                default:
+                    node->appendXMLString(sink);
+                    sink += XMLLineBreak();
+                    break;
+                }
+                written = sink.size();
             }
-            written = out.size();
+        } catch (const NilObjectException &) {
+            Prompter::instance().message(QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. ")
+                + sink.written().first(written).toString());
+            throw;
         }
     } catch (const NilObjectException &) {
-        Prompter::instance().message(
-            QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. ") + out.left(written));
         return QString();
     }
     m_sizeHint = out.size();
@@ -142,7 +162,7 @@ QString MyXMLContainer::GetXMLString(int) const
     return QString();
 }
 
-void MyXMLContainer::appendXMLString(QString &, int, int) const { }
+void MyXMLContainer::appendXMLString(XmlSink &, int, int) const { }
 
 template<typename View>
 View MyXMLContainer::trimRight(View s) const

@@ -50,7 +50,7 @@ public:
 protected:
     // A document inside another tree writes nothing there.
     QString GetXMLString(int level) const override;
-    void appendXMLString(QString &out, int level, int depth) const override;
+    void appendXMLString(XmlSink &out, int level, int depth) const override;
 
     // Parses from position into element's content up to its end tag or the
     // end of the text. True only when, in relaxed mode, an end tag of another

@@ -1,4 +1,5 @@
 #include "xml/MyXMLElement.h"
+#include "xml/XmlSink.h"
 
 #include "platform/NilObjectException.h"
 #include "platform/OutOfBoundsException.h"
@@ -234,7 +235,7 @@ void MyXMLElement::parseStartTag(View tagText, bool relaxed, ParsePools *pools)
         return;
     }
     name = pooledName(ParseText::mid(s, 0, space));
-    att.reserve(s.count('='));
+    att.reserve(std::count(s.begin(), s.end(), '='));
     qsizetype p = firstNonWhiteSpace(s, space + 1);
     while (p >= 0) {
         const qsizetype eq = ParseText::find(s, u'=', p);
@@ -289,11 +290,12 @@ QString MyXMLElement::GetXMLString() const
 QString MyXMLElement::GetXMLString(int level) const
 {
     QString out;
-    appendXMLString(out, level, 0);
+    XmlSink sink(out);
+    appendXMLString(sink, level, 0);
     return out;
 }
 
-void MyXMLElement::appendXMLString(QString &out) const
+void MyXMLElement::appendXMLString(XmlSink &out) const
 {
     out += GetXMLString();
 }
@@ -301,7 +303,7 @@ void MyXMLElement::appendXMLString(QString &out) const
 // Layout goes only where no text section stands: before comments, CDATA
 // sections, processing instructions and declarations, and before the end tag
 // unless the content ends with text; never before a child element or text.
-void MyXMLElement::appendXMLString(QString &out, int level, int depth) const
+void MyXMLElement::appendXMLString(XmlSink &out, int level, int depth) const
 {
     if (depth >= NestingLimit::maxDepth)
         throw StackOverflowException();

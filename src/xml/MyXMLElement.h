@@ -88,8 +88,8 @@ protected:
     QString getIndent(int n) const;
 
     // Appends GetXMLString(level) to out; depth counts the levels written so far.
-    virtual void appendXMLString(QString &out, int level, int depth) const;
-    void appendXMLString(QString &out) const override;
+    virtual void appendXMLString(XmlSink &out, int level, int depth) const;
+    void appendXMLString(XmlSink &out) const override;
 
     // Content changes go through these so that the element numbering stays
     // right; a subclass that changes content directly calls contentChanged().

@@ -1,4 +1,5 @@
 #include "xml/MyXMLMarkedSection.h"
+#include "xml/XmlSink.h"
 
 #include "xml/XMLToolkitGlobals.h"
 
@@ -28,11 +29,12 @@ const MyXMLMarkedSection::Markup &MyXMLMarkedSection::markup(Kind kind)
 QString MyXMLMarkedSection::GetXMLString() const
 {
     QString out;
-    appendXMLString(out);
+    XmlSink sink(out);
+    appendXMLString(sink);
     return out;
 }
 
-void MyXMLMarkedSection::appendXMLString(QString &out) const
+void MyXMLMarkedSection::appendXMLString(XmlSink &out) const
 {
     const Markup &m = markup(nodeKind());
     out += m.open;

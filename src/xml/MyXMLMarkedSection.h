@@ -18,7 +18,7 @@ public:
     void SetData(const QVariant &value) override;
     void SetName(const QString &name) override;
 
-    void appendXMLString(QString &out) const override;
+    void appendXMLString(XmlSink &out) const override;
 
     // How a node of the given kind is written and stored.
     struct Markup

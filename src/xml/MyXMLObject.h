@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class XmlSink;
+
 // The interface of every XML node. Nodes are shared by reference and know
 // nothing of their parent.
 class MyXMLObject
@@ -40,7 +42,7 @@ public:
 
     // Appends GetXMLString() to out; the leaf classes write straight into the
     // buffer so that a whole document is built without temporary strings.
-    virtual void appendXMLString(QString &out) const;
+    virtual void appendXMLString(XmlSink &out) const;
 
 protected:
     explicit MyXMLObject(Kind kind)

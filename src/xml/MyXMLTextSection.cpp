@@ -1,4 +1,5 @@
 #include "xml/MyXMLTextSection.h"
+#include "xml/XmlSink.h"
 
 #include "xml/XMLToolkitGlobals.h"
 
@@ -29,11 +30,12 @@ QString MyXMLTextSection::storedFromRaw(const QString &rawText)
 QString MyXMLTextSection::GetXMLString() const
 {
     QString out;
-    appendXMLString(out);
+    XmlSink sink(out);
+    appendXMLString(sink);
     return out;
 }
 
-void MyXMLTextSection::appendXMLString(QString &out) const
+void MyXMLTextSection::appendXMLString(XmlSink &out) const
 {
     appendEncodedXMLText(out, data, XMLLineBreak().at(0), QChar());
 }

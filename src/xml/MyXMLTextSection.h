@@ -20,7 +20,7 @@ public:
     bool IsWhiteSpace() const;
     QString GetText() const;
 
-    void appendXMLString(QString &out) const override;
+    void appendXMLString(XmlSink &out) const override;
 
 protected:
     QString data;

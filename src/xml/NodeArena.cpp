@@ -1,13 +1,12 @@
 #include "xml/NodeArena.h"
 
+#include "xml/LargePages.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
+#include <utility>
 
 namespace {
 // Blocks are aligned to their size, so that a piece finds its block by its
@@ -20,61 +19,63 @@ constexpr std::int64_t arenaHold = std::int64_t(1) << 62;
 
 thread_local NodeArena *t_current = nullptr;
 
+// Blocks come from regions mapped for the arenas alone, each block aligned
+// within its region. So no block leaves unused pieces of the C library's
+// heap behind, which the heap would then touch for other requests. A region
+// is given back whole once every block in it is free: giving back single
+// blocks would cut large pages into small ones, one slow call per block. The
+// regions of a large parse lie in large pages.
 #ifdef __linux__
-// Blocks come from regions mapped for the arenas alone, a few megabytes at a
-// time, each block aligned within its region; a free block is unmapped. So
-// no block leaves unused pieces of the C library's heap behind, which the
-// heap would then touch for other requests.
-constexpr std::size_t regionBlocks = 32;
+constexpr std::size_t regionLength[2] = { 32 * blockSize, 2 * LargePages::largePage };
+constexpr std::size_t regionAlignment[2] = { blockSize, LargePages::largePage };
+#else
+// Without mapping, every block is an allocation of its own.
+constexpr std::size_t regionLength[2] = { blockSize, blockSize };
+constexpr std::size_t regionAlignment[2] = { blockSize, blockSize };
+#endif
+
+struct RegionHeader
+{
+    // Blocks not yet free, plus one while blocks are still to be handed out.
+    std::atomic<std::size_t> outstanding;
+    char *base;
+    std::size_t length;
+};
 
 struct Region
 {
     char *next = nullptr;
     char *end = nullptr;
+    RegionHeader *header = nullptr;
 };
-thread_local Region t_region;
+// For ordinary and for large parses.
+thread_local Region t_regions[2];
 
-void *newBlock()
+void letGo(RegionHeader *header)
 {
-    if (t_region.next == t_region.end) {
-        const std::size_t length = regionBlocks * blockSize + blockSize;
-        void *mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED)
-            throw std::bad_alloc();
-        // Only whole aligned blocks are kept.
-        char *start = static_cast<char *>(mapped);
-        char *first
-            = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(start) + blockSize - 1) & ~(blockSize - 1));
-        char *last = first + regionBlocks * blockSize;
-        if (first > start)
-            munmap(start, std::size_t(first - start));
-        if (start + length > last)
-            munmap(last, std::size_t(start + length - last));
-        t_region = Region { first, last };
+    if (header->outstanding.fetch_sub(1) == 1) {
+        LargePages::unmap(header->base, header->length);
+        delete header;
     }
-    void *block = t_region.next;
-    t_region.next += blockSize;
-    return block;
 }
 
-void freeBlock(void *block)
+// A fresh block and the region it belongs to.
+std::pair<void *, RegionHeader *> newBlock(bool large)
 {
-    munmap(block, blockSize);
+    const int kind = large ? 1 : 0;
+    Region &region = t_regions[kind];
+    if (region.next == region.end) {
+        // Every block of the old region is handed out.
+        if (region.header)
+            letGo(region.header);
+        const std::size_t length = regionLength[kind];
+        auto *first = static_cast<char *>(LargePages::map(length, regionAlignment[kind], large));
+        region = Region { first, first + length, new RegionHeader { length / blockSize + 1, first, length } };
+    }
+    void *block = region.next;
+    region.next += blockSize;
+    return { block, region.header };
 }
-#else
-void *newBlock()
-{
-    void *memory = std::aligned_alloc(blockSize, blockSize);
-    if (!memory)
-        throw std::bad_alloc();
-    return memory;
-}
-
-void freeBlock(void *block)
-{
-    std::free(block);
-}
-#endif
 
 std::size_t roundUp(std::size_t bytes, std::size_t alignment)
 {
@@ -84,8 +85,12 @@ std::size_t roundUp(std::size_t bytes, std::size_t alignment)
 
 struct NodeArena::Block
 {
+    explicit Block(RegionHeader *region)
+        : region(region)
+    { }
     // Pieces not yet freed (plus arenaHold while the arena uses the block).
     std::atomic<std::int64_t> live { arenaHold };
+    RegionHeader *region;
 };
 
 NodeArena::Current::Current(NodeArena *arena)
@@ -109,6 +114,10 @@ void *NodeArena::allocateInCurrent(std::size_t bytes)
     return t_current && bytes <= blockSize / 4 ? t_current->allocate(bytes) : nullptr;
 }
 
+NodeArena::NodeArena(bool large)
+    : m_large(large)
+{ }
+
 NodeArena::~NodeArena()
 {
     leaveBlock();
@@ -123,7 +132,8 @@ void *NodeArena::allocate(std::size_t bytes)
         throw std::bad_alloc();
     if (!m_block || m_used + size > blockSize) {
         leaveBlock();
-        m_block = new (newBlock()) Block;
+        const auto [memory, region] = newBlock(m_large);
+        m_block = new (memory) Block(region);
         m_used = first;
         m_count = 0;
     }
@@ -137,8 +147,9 @@ void NodeArena::release(void *memory)
 {
     auto *block = reinterpret_cast<Block *>(reinterpret_cast<std::uintptr_t>(memory) & ~(blockSize - 1));
     if (block->live.fetch_sub(1) == 1) {
+        RegionHeader *region = block->region;
         block->~Block();
-        freeBlock(block);
+        letGo(region);
     }
 }
 
@@ -149,8 +160,9 @@ void NodeArena::leaveBlock()
         return;
     const std::int64_t change = std::int64_t(m_count) - arenaHold;
     if (m_block->live.fetch_add(change) + change == 0) {
+        RegionHeader *region = m_block->region;
         m_block->~Block();
-        freeBlock(m_block);
+        letGo(region);
     }
     m_block = nullptr;
 }

@@ -14,7 +14,8 @@
 class NodeArena
 {
 public:
-    NodeArena() = default;
+    // large: for a parse of megabytes, whose nodes fill large pages.
+    explicit NodeArena(bool large = false);
     ~NodeArena();
     NodeArena(const NodeArena &) = delete;
     NodeArena &operator=(const NodeArena &) = delete;
@@ -75,6 +76,7 @@ private:
     void *allocate(std::size_t bytes);
     void leaveBlock();
 
+    bool m_large = false;
     Block *m_block = nullptr;
     std::size_t m_used = 0; // bytes of m_block handed out, its header included
     std::size_t m_count = 0; // pieces of m_block handed out

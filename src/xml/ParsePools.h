@@ -5,10 +5,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -33,7 +33,7 @@ public:
     {
         if (raw.size() > maxLength)
             return make(raw);
-        Entry &entry = m_entries[qHash(raw) & (m_entries.size() - 1)];
+        Entry &entry = m_entries[hash(raw) & (m_entries.size() - 1)];
         if (entry.used && entry.matches(raw))
             return entry.value;
         entry.value = make(raw);
@@ -45,14 +45,37 @@ public:
 private:
     static constexpr qsizetype maxLength = 64;
 
+    // FNV-1a: short texts are hashed in a few instructions per character.
+    static std::size_t hash(QStringView raw)
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (const QChar c : raw)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h ^ (h >> 32);
+    }
+    static std::size_t hash(QByteArrayView raw)
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (const char c : raw)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h ^ (h >> 32);
+    }
+
     struct Entry
     {
         QString utf16;
         QByteArray utf8;
         Value value {};
         bool used = false;
-        bool matches(QStringView raw) const { return utf16 == raw; }
-        bool matches(QByteArrayView raw) const { return utf8 == raw; }
+        bool matches(QStringView raw) const
+        {
+            return utf16.size() == raw.size()
+                && std::memcmp(utf16.constData(), raw.data(), std::size_t(raw.size()) * sizeof(QChar)) == 0;
+        }
+        bool matches(QByteArrayView raw) const
+        {
+            return utf8.size() == raw.size() && std::memcmp(utf8.constData(), raw.data(), std::size_t(raw.size())) == 0;
+        }
         void keep(QStringView raw) { utf16 = raw.toString(); }
         void keep(QByteArrayView raw) { utf8 = raw.toByteArray(); }
     };
@@ -66,6 +89,12 @@ private:
 // (see MyXMLObject::isPooled()).
 struct ParsePools
 {
+    // textBytes: the size of the text to parse.
+    explicit ParsePools(qsizetype textBytes)
+        : nodes(textBytes >= largeText)
+    { }
+    static constexpr qsizetype largeText = 1024 * 1024;
+
     NodeArena nodes;
     ParseCache<ElementName> names;
     ParseCache<std::shared_ptr<MyXMLAttribute>> attributes;

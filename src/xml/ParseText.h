@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 
 // The two forms of text that the parser reads: a QString (UTF-16, text and
 // pieces handed over as text) and the bytes of a file that are valid UTF-8,
@@ -45,7 +46,29 @@ inline qsizetype find(QStringView text, char16_t c, qsizetype from)
 
 inline qsizetype find(QByteArrayView text, char16_t c, qsizetype from)
 {
-    return text.indexOf(char(c), from);
+    if (from >= text.size())
+        return -1;
+    const void *found = std::memchr(text.data() + from, int(c), std::size_t(text.size() - from));
+    return found ? static_cast<const char *>(found) - text.data() : -1;
+}
+
+// The last c before before; -1 when there is none.
+inline qsizetype findLast(QStringView text, char16_t c, qsizetype before)
+{
+    for (qsizetype i = before - 1; i >= 0; --i) {
+        if (text[i].unicode() == c)
+            return i;
+    }
+    return -1;
+}
+
+inline qsizetype findLast(QByteArrayView text, char16_t c, qsizetype before)
+{
+    for (qsizetype i = before - 1; i >= 0; --i) {
+        if (static_cast<unsigned char>(text[i]) == c)
+            return i;
+    }
+    return -1;
 }
 
 // marker is short and ASCII.
