@@ -191,8 +191,8 @@ TEST(MyXMLIncremental, TextCutInsideAReferenceOrALineEnd)
 TEST(MyXMLIncremental, PiecesCutAnywhereReadAsTheWhole)
 {
     const char *const documents[] = {
-        "<?xml version=\"1.0\"?>\r<!DOCTYPE s SYSTEM \"x\">\r<s g=\"&quot;\">\r\t<m>a&amp;b\r\n</m>\r\t<!-- c -->"
-        "\r\t<n>&LT;&auml;&Auml;&#228;&nbsp;</n>\r</s>\r",
+        ("<?xml version=\"1.0\"?>\r<!DOCTYPE s SYSTEM \"x\">\r<s g=\"&quot;\">\r\t<m>a&amp;b\r\n</m>\r\t<!-- c -->"
+         "\r\t<n>&LT;&auml;&Auml;&#228;&nbsp;</n>\r</s>\r"),
         "<s>x\r\ny\r\r\nz\r</s>\r\n",
         "<a>a & b &amp c&gt;&</a>",
     };

@@ -265,7 +265,10 @@ TEST(MyXMLParser, FileBytesReadAsTheirDecodedText)
         { "<a/>x\xE2\x82\xAC", false },
         { "\xEF\xBB\xBF<a>x</a>", false },
         { "<a>\xEF\xBB\xBFx</a>", false },
-        { "<\xEF\xBB\xBF\xEF\xBB\xBFa>x</\xEF\xBB\xBF\xEF\xBB\xBF\x41>", false },
+        { "<\xEF\xBB\xBF\xEF\xBB\xBF"
+          "a>x</\xEF\xBB\xBF\xEF\xBB\xBF"
+          "A>",
+            false },
         { "<\xC3\x84rger k=\"1\">x</\xC3\xA4RGER>", false },
         { "<\xC3\x84rger>x</\xC3\xA4RGER>", false },
         { "<\xC5\xBFign>x</sign>", false },
