@@ -259,12 +259,15 @@ int child(const std::string &figure, const std::string &library, const QString &
         const double freed = nowMs();
         std::printf("open=%.3f openFree=%.3f\n", opened - start, freed - start);
     } else if (figure == "write") {
+        // The first write after the open, then a third one after another.
         document->open(path);
-        for (int i = 0; i < 2; ++i)
-            document->write();
-        const double start = nowMs();
+        double start = nowMs();
+        document->write();
+        const double first = nowMs() - start;
+        document->write();
+        start = nowMs();
         const size_t bytes = document->write();
-        std::printf("write=%.3f bytes=%zu\n", nowMs() - start, bytes);
+        std::printf("firstWrite=%.3f write=%.3f bytes=%zu\n", first, nowMs() - start, bytes);
     } else if (figure == "read") {
         const double start = nowMs();
         const QByteArray bytes = readFile(path);
@@ -387,7 +390,7 @@ int runner(int argc, char **argv)
     const std::string self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
     const std::string path = file.toStdString();
 
-    std::map<std::string, Figures> firstOpen, peakGrowth, peakOverFile, warmOpen, warmOpenFree, write;
+    std::map<std::string, Figures> firstOpen, peakGrowth, peakOverFile, warmOpen, warmOpenFree, firstWrite, write;
     Figures read;
     for (int r = 0; r < runs; ++r) {
         read.values.push_back(run({ self, "--child", "read", "orvik", path }).values["read"]);
@@ -411,7 +414,9 @@ int runner(int argc, char **argv)
         for (int k = 0; k < 4; ++k) {
             const char *const writers[] = { "orvik", "libxml2", "pugixml", "orvik-large-buffer" };
             const std::string library = writers[(r + k) % 4];
-            write[library].values.push_back(run({ self, "--child", "write", library, path }).values["write"]);
+            Outcome outcome = run({ self, "--child", "write", library, path });
+            firstWrite[library].values.push_back(outcome.values["firstWrite"]);
+            write[library].values.push_back(outcome.values["write"]);
         }
     }
     std::printf(
@@ -424,11 +429,15 @@ int runner(int argc, char **argv)
     printRow("open + free after warm-up, ms", warmOpenFree);
     printRow("peak RSS growth of first open, MB", peakGrowth);
     printRow("the same / file size", peakOverFile);
-    printRow("write after warm-up, ms", write);
-    Figures &largeBuffer = write["orvik-large-buffer"];
-    std::printf("%-34s %8.1f %8.1f   %8s %8s   %8s %8s   %6.2f %6.2f\n", "  the same, LargeBuffer::toUtf8",
-        largeBuffer.min(), largeBuffer.median(), "", "", "", "", largeBuffer.median() / write["libxml2"].median(),
-        largeBuffer.median() / write["pugixml"].median());
+    const auto printWrites = [](const char *label, std::map<std::string, Figures> &byLibrary) {
+        printRow(label, byLibrary);
+        Figures &largeBuffer = byLibrary["orvik-large-buffer"];
+        std::printf("%-34s %8.1f %8.1f   %8s %8s   %8s %8s   %6.2f %6.2f\n", "  the same, LargeBuffer::toUtf8",
+            largeBuffer.min(), largeBuffer.median(), "", "", "", "",
+            largeBuffer.median() / byLibrary["libxml2"].median(), largeBuffer.median() / byLibrary["pugixml"].median());
+    };
+    printWrites("first write after the open, ms", firstWrite);
+    printWrites("write after warm-up, ms", write);
     std::printf("%-34s %8.1f %8.1f\n", "reading the file alone, ms", read.min(), read.median());
 
     if (!editor.empty() && !probe.empty()) {

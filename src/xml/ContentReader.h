@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -42,6 +43,8 @@ public:
         , m_incremental(incremental)
         , m_pools(pools)
         , m_arena(pools ? &pools->nodes : nullptr)
+        , m_lastBareEndTags(text.size())
+        , m_lastEndTags(text.size())
     {
         static_assert(utf16 || std::is_same_v<View, QByteArrayView>);
         setReadEnd();
@@ -53,35 +56,36 @@ public:
     ContentReader &operator=(const ContentReader &) = delete;
 
     // Reads the document's content; true when, in relaxed mode, an end tag
-    // closed no open element.
-    bool readDocument() { return parseElementContent(m_document); }
-
-    // One level of the recursion: every failure that passes through it shows
-    // one message box for this level.
-    bool parseElementContent(MyXMLElement &element) override
+    // closed no open element. A failure passes every open level, innermost
+    // first: each keeps what it read (incremental mode) and shows its box.
+    bool readDocument()
     {
-        TagSpan lastTag;
-        const size_t start = m_pending.size();
         try {
-            return readContent(element, lastTag, start);
+            return parseElementContent(m_document);
         } catch (const MyXMLParsingException &) {
-            settlePending(element, start);
-            reportParsingFailure(element, lastTag);
+            leaveLevels([this](const Level &level) { reportParsingFailure(*level.element, level.lastTag); });
             throw;
         } catch (const MyXMLIncrementEnd &) {
-            settlePending(element, start);
-            reportIncrementEnd();
+            leaveLevels([this](const Level &) { reportIncrementEnd(); });
             throw;
         } catch (const StackOverflowException &) {
-            settlePending(element, start);
             // The bound shows one box, not one per level.
-            if (m_failedLevels++ == 0)
-                Prompter::instance().message(QStringLiteral("stackOverflowException"));
+            Prompter::instance().message(QStringLiteral("stackOverflowException"));
+            leaveLevels([](const Level &) {});
             throw;
         } catch (...) {
-            settlePending(element, start);
+            leaveLevels([](const Level &) {});
             throw;
         }
+    }
+
+    // One level of the recursion.
+    bool parseElementContent(MyXMLElement &element) override
+    {
+        Level &level = m_levels.emplace_back(Level { &element, m_pending.size(), {} });
+        const bool endedByOtherEndTag = readContent(element, level.lastTag, level.pendingStart);
+        m_levels.pop_back();
+        return endedByOtherEndTag;
     }
 
 private:
@@ -104,6 +108,27 @@ private:
     };
 
     enum class Item { Read, EndTag, OtherEndTag, StartTag };
+
+    // An open level of the recursion. A failure is handled once for all
+    // levels rather than caught and raised again at each (which would cost
+    // one more pass of the exception through the stack per level).
+    struct Level
+    {
+        MyXMLElement *element;
+        size_t pendingStart;
+        TagSpan lastTag;
+    };
+
+    template<typename Report>
+    void leaveLevels(Report report)
+    {
+        while (!m_levels.empty()) {
+            const Level &level = m_levels.back();
+            settlePending(*level.element, level.pendingStart);
+            report(level);
+            m_levels.pop_back();
+        }
+    }
 
     // The content read so far by the open levels, outermost first. A level
     // hands its part to its element when it ends; a level that another
@@ -636,4 +661,6 @@ private:
     qsizetype m_scanBudget = 0;
     std::unique_ptr<EndTagIndex> m_endTagIndex;
     std::vector<Pending> m_pending;
+    // Innermost last; a deque, as each level keeps a reference to its own.
+    std::deque<Level> m_levels;
 };

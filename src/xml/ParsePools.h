@@ -7,7 +7,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <QtMath>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -24,8 +26,10 @@ template<typename Value>
 class ParseCache
 {
 public:
-    ParseCache()
-        : m_entries(4096)
+    // textSize: the size of the text parsed; a small text needs few entries
+    // (a large cache would cost more to set up than the parse).
+    explicit ParseCache(qsizetype textSize)
+        : m_entries(std::size_t(std::clamp<qsizetype>(qNextPowerOfTwo(quint64(textSize / 64)), 16, 4096)))
     { }
 
     template<typename View, typename Make>
@@ -92,6 +96,9 @@ struct ParsePools
     // textBytes: the size of the text to parse.
     explicit ParsePools(qsizetype textBytes)
         : nodes(textBytes >= largeText)
+        , names(textBytes)
+        , attributes(textBytes)
+        , texts(textBytes)
     { }
     static constexpr qsizetype largeText = 1024 * 1024;
 
