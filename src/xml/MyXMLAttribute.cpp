@@ -22,10 +22,7 @@ MyXMLAttribute::MyXMLAttribute(Decoded, const QString &name, const QString &deco
 
 QString MyXMLAttribute::GetXMLString() const
 {
-    QString out;
-    XmlSink sink(out);
-    appendXMLString(sink);
-    return out;
+    return writtenText();
 }
 
 void MyXMLAttribute::appendXMLString(XmlSink &out) const

@@ -27,10 +27,7 @@ MyXMLDeclaration::MyXMLDeclaration(const QString &type, const QString &data)
 
 QString MyXMLDeclaration::GetXMLString() const
 {
-    QString out;
-    XmlSink sink(out);
-    appendXMLString(sink);
-    return out;
+    return writtenText();
 }
 
 // The keyword in capitals, letter by letter (a whole-text upper-casing would

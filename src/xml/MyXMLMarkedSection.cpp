@@ -28,10 +28,7 @@ const MyXMLMarkedSection::Markup &MyXMLMarkedSection::markup(Kind kind)
 
 QString MyXMLMarkedSection::GetXMLString() const
 {
-    QString out;
-    XmlSink sink(out);
-    appendXMLString(sink);
-    return out;
+    return writtenText();
 }
 
 void MyXMLMarkedSection::appendXMLString(XmlSink &out) const

@@ -7,3 +7,11 @@ void MyXMLObject::appendXMLString(XmlSink &out) const
 {
     out += GetXMLString();
 }
+
+QString MyXMLObject::writtenText() const
+{
+    QString out;
+    XmlSink sink(out);
+    appendXMLString(sink);
+    return out;
+}

@@ -45,6 +45,9 @@ public:
     virtual void appendXMLString(XmlSink &out) const;
 
 protected:
+    // GetXMLString() of a node that writes itself through appendXMLString().
+    QString writtenText() const;
+
     explicit MyXMLObject(Kind kind)
         : m_kind(kind)
     { }

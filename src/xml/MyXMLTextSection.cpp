@@ -29,10 +29,7 @@ QString MyXMLTextSection::storedFromRaw(const QString &rawText)
 
 QString MyXMLTextSection::GetXMLString() const
 {
-    QString out;
-    XmlSink sink(out);
-    appendXMLString(sink);
-    return out;
+    return writtenText();
 }
 
 void MyXMLTextSection::appendXMLString(XmlSink &out) const
