@@ -1,5 +1,6 @@
 #include "document/SignedText.h"
 
+#include "platform/LargeBuffer.h"
 #include "platform/NilObjectException.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
@@ -117,7 +118,7 @@ bool WriteDocumentFile(const QString &path, const QString &text)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = LargeBuffer::toUtf8(text);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
