@@ -7,6 +7,8 @@
 #include "utterance/SignElement.h"
 #include "xml/MyXMLElement.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 using namespace SiGMLText;
@@ -185,6 +187,25 @@ void appendSign(QString &out, const MyXMLElement &sign)
         appendOrdinarySign(out, sign, gloss);
 }
 
+// "<sigml>", CR, the pieces, "</sigml>", in one allocation: a whole
+// document's text runs to tens of megabytes, and growing it piece by piece
+// copies it over and over.
+QString wrapped(const QStringList &pieces)
+{
+    static constexpr QStringView start = u"<sigml>\r";
+    static constexpr QStringView end = u"</sigml>";
+    qsizetype size = start.size() + end.size();
+    for (const QString &piece : pieces)
+        size += piece.size();
+    QString out;
+    out.reserve(size);
+    out += start;
+    for (const QString &piece : pieces)
+        out += piece;
+    out += end;
+    return out;
+}
+
 template<typename Append>
 QString signPiece(const MyXMLElement &utterance, int index, Append append)
 {
@@ -238,32 +259,31 @@ QString SiGML::ExtractSiGMLfromUtterance(const MyXMLElement &utterance)
 
 QString SiGML::WrapSiGML(const QString &signs)
 {
-    return QStringLiteral("<sigml>\r") + signs + QStringLiteral("</sigml>");
+    return wrapped({ signs });
 }
 
 QString SiGML::UtterancesSiGML(const MyXMLElement &root, int first, int count)
 {
-    // Only utterances inside the document are played.
+    // Only utterances inside the document are played, joined by one CR.
     const qint64 from = std::max(first, 1);
     const qint64 to = std::min<qint64>(qint64(first) + count - 1, root.ElementCount());
-    QString signs;
+    QStringList pieces;
     for (qint64 k = from; k <= to; ++k) {
         if (k > from)
-            signs += u'\r';
-        const auto utterance = root.GetElement(int(k));
-        appendUtterance(signs, *utterance, 1, utterance->ElementCount());
+            pieces += QStringLiteral("\r");
+        pieces += ExtractSiGMLfromUtterance(*root.GetElement(int(k)));
     }
-    return WrapSiGML(signs);
+    return wrapped(pieces);
 }
 
 QString SiGML::DocumentSiGML(const MyXMLElement &root)
 {
-    QString signs;
     const int count = root.ElementCount();
+    QStringList pieces;
+    pieces.reserve(2 * count);
     for (int k = 1; k <= count; ++k) {
-        const auto utterance = root.GetElement(k);
-        signs += u'\r';
-        appendUtterance(signs, *utterance, 1, utterance->ElementCount());
+        pieces += QStringLiteral("\r");
+        pieces += ExtractSiGMLfromUtterance(*root.GetElement(k));
     }
-    return WrapSiGML(signs);
+    return wrapped(pieces);
 }
