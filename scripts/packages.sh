@@ -6,11 +6,13 @@ ORVIK_RUN_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
     libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libpq-dev
     qt6-qpa-plugins
+    python3-fonttools
 )
 
 # Everything the test suite adds: the test frameworks, the second compiler
 # for the sanitizer and fuzzer build, the real database servers, the JDK,
-# the libraries the benchmark compares against and a virtual display.
+# the libraries the benchmark compares against, a virtual display, and the
+# tools of the source checks (include directions, format).
 ORVIK_TEST_PACKAGES=(
     "${ORVIK_RUN_PACKAGES[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,6 +21,7 @@ ORVIK_TEST_PACKAGES=(
     openjdk-17-jdk-headless
     libxml2-dev libpugixml-dev
     xvfb xauth
+    python3 clang-format
 )
 
 # Installs the packages of the given list that are missing.

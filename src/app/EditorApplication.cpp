@@ -1,20 +1,26 @@
 #include "app/EditorApplication.h"
 
-#include "app/AboutWindow.h"
-#include "app/FileTypes.h"
-#include "app/KeyboardManagement.h"
-#include "app/Menu.h"
-#include "app/Preferences.h"
 #include "app/RecentFilesManager.h"
 #include "app/RecentMenuItem.h"
 #include "lexicon/LexiconConnector.h"
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/StoreType.h"
+#include "notation/HamNoSysTokens.h"
 #include "platform/Folders.h"
 #include "platform/Guarded.h"
 #include "platform/IllegalCastException.h"
 #include "platform/NilObjectException.h"
 #include "platform/Prompter.h"
 #include "platform/Quit.h"
+#include "settings/Preferences.h"
+#include "windowkit/AboutWindow.h"
+#include "windowkit/FileTypes.h"
+#include "windowkit/HamNoSysKeyboard.h"
+#include "windowkit/KeyboardManagement.h"
+#include "windowkit/Menu.h"
+#include "windowkit/MenuItems.h"
+#include "windowkit/ShellRegistry.h"
+#include "xml/MyXMLContainer.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,28 +29,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QTimer>
-
-#include "app/HamNoSysKeyboard.h"
-#include "document/SignedText.h"
-#include "document/TextWindow.h"
-#include "notation/HamNoSysTokens.h"
-#include "platform/StackOverflowException.h"
-#include "xml/MyXMLContainer.h"
-#include "xml/MyXMLElement.h"
-#include "xml/MyXMLParsingException.h"
-
-#if __has_include("lexicon/MaintenancePalette.h")
-#include "lexicon/MaintenancePalette.h"
-#define ORVIK_HAVE_MAINTENANCE_PALETTE 1
-#endif
-#if __has_include("lexicon/UpdateDB.h")
-#include "lexicon/UpdateDB.h"
-#define ORVIK_HAVE_UPDATE_DB 1
-#endif
-
-namespace {
-const QString ParseErrorMessage = QStringLiteral("An error occurred while parsing the XML file.");
-} // namespace
 
 EditorApplication &App()
 {
@@ -64,19 +48,20 @@ EditorApplication::EditorApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("org.orvik.OrvikEditor"));
     setWindowIcon(QIcon(QStringLiteral(":/orvik/desktop/org.orvik.OrvikEditor.svg")));
     LexiconGateway::setCurrent(m_gateway.get());
+    LexiconReference::install(this);
     Guard::setUnhandledExceptionHandler([this](const QString &message) { Event_UnhandledException(message); });
 
     // The file types, then the menu bar, then the application's menu handlers.
     FileTypes::Init();
     Menu &menu = Menu::instance();
-    menu.bindApplicationHandler(QStringLiteral("FileNew"), [this] { return _FileNew_Action(); });
-    menu.bindApplicationHandler(QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
+    menu.bindApplicationHandler(MenuItems::FileNew, [this] { return _FileNew_Action(); });
+    menu.bindApplicationHandler(MenuItems::FileOpen, [this] { return _FileOpen_Action(); });
     menu.bindApplicationHandler(
-        QStringLiteral("MaintenanceDBMaintenance"), [this] { return _MaintenanceDBMaintenance_Action(); });
-    menu.bindApplicationHandler(QStringLiteral("DBsigns"), [this] { return _DBsigns_Action(); });
-    menu.bindApplicationHandler(QStringLiteral("AppleAbout"), [this] { return _AppleAbout_Action(); });
+        MenuItems::MaintenanceDBMaintenance, [this] { return _MaintenanceDBMaintenance_Action(); });
+    menu.bindApplicationHandler(MenuItems::DBsigns, [this] { return _DBsigns_Action(); });
+    menu.bindApplicationHandler(MenuItems::AppleAbout, [this] { return _AppleAbout_Action(); });
     menu.bindApplicationHandler(
-        QStringLiteral("FileOpenRecentClearMenu"), [this] { return _FileOpenRecentClearMenu_Action(); });
+        MenuItems::FileOpenRecentClearMenu, [this] { return _FileOpenRecentClearMenu_Action(); });
     menu.setApplicationEnabler([this] { Event_EnableMenuItems(); });
     RecentMenuItem::setOpener([this](const FolderItemPtr &file) { OpenDocument(file); });
 }
@@ -85,6 +70,7 @@ EditorApplication::~EditorApplication()
 {
     Guard::setUnhandledExceptionHandler(nullptr);
     RecentMenuItem::setOpener(nullptr);
+    LexiconReference::install(nullptr);
     if (LexiconGateway::current() == m_gateway.get())
         LexiconGateway::setCurrent(nullptr);
     // The menus are widgets: they go while the application still stands.
@@ -166,13 +152,8 @@ void EditorApplication::OpenDocument(const FolderItemPtr &file)
 
 void EditorApplication::Event_NewDocument()
 {
-    // The one new-document skeleton, shared with the document window.
-    auto container = SignedText::NewDocument(databasereference());
-    auto *window = WindowMenuWindow::create<TextWindow>();
-    window->container = std::move(container);
-    window->setWindowTitle(QStringLiteral("New Document"));
-    window->SetNeedsSave(false);
-    window->show();
+    if (const auto &newDocument = ShellRegistry::documentOpener().newDocument)
+        newDocument();
 }
 
 void EditorApplication::Event_OpenDocument(const FolderItemPtr &file)
@@ -186,49 +167,16 @@ void EditorApplication::Event_OpenDocument(const FolderItemPtr &file)
         return;
     }
     probe.close();
-    openDocumentWindow(file);
-}
-
-void EditorApplication::openDocumentWindow(const FolderItemPtr &file)
-{
-    // Parsed and checked before any window exists, so that a document that
-    // cannot be opened leaves nothing behind.
-    std::shared_ptr<MyXMLContainer> container;
-    try {
-        container = std::make_shared<MyXMLContainer>(QFileInfo(file->path()));
-    } catch (const MyXMLParsingException &) {
-        Prompter::instance().message(ParseErrorMessage);
-        return;
-    } catch (const StackOverflowException &) {
-        // Nested deeper than the parser follows: as unreadable as a syntax error.
-        Prompter::instance().message(ParseErrorMessage);
-        return;
-    }
-    if (!container->GetElement(QStringLiteral("signedtext"))) {
-        Prompter::instance().message(ParseErrorMessage);
-        return;
-    }
-    auto *window = WindowMenuWindow::create<TextWindow>();
-    try {
-        window->container = container;
-        window->setWindowTitle(file->name());
-        window->ReadTableFromXML();
-        window->SetNeedsSave(false);
-        window->SetFolderItem(file);
-        window->show();
-    } catch (...) {
-        window->SetNeedsSave(false);
-        window->close();
-        throw;
-    }
-    RecentFilesManager::Add(file);
+    const auto &openDocument = ShellRegistry::documentOpener().openDocument;
+    if (openDocument && openDocument(file))
+        RecentFilesManager::Add(file);
 }
 
 void EditorApplication::Event_EnableMenuItems()
 {
     Menu::FileNew()->setEnabled(true);
     Menu::FileOpen()->setEnabled(true);
-    Menu::instance().item(QStringLiteral("FileOpenRecentClearMenu"))->setEnabled(true);
+    Menu::instance().item(MenuItems::FileOpenRecentClearMenu)->setEnabled(true);
     Menu::AppleAbout()->setEnabled(true);
     const bool maintenance = maintenanceItemsEnabled(DatabaseType());
     Menu::MaintenanceDBMaintenance()->setEnabled(maintenance);
@@ -262,17 +210,13 @@ bool EditorApplication::_FileOpen_Action()
 
 bool EditorApplication::_MaintenanceDBMaintenance_Action()
 {
-#ifdef ORVIK_HAVE_MAINTENANCE_PALETTE
-    MaintenancePalette::instance()->show();
-#endif
+    ShellRegistry::runWindowCommand(MenuItems::MaintenanceDBMaintenance);
     return false;
 }
 
 bool EditorApplication::_DBsigns_Action()
 {
-#ifdef ORVIK_HAVE_UPDATE_DB
-    UpdateDB::instance()->show();
-#endif
+    ShellRegistry::runWindowCommand(MenuItems::DBsigns);
     return false;
 }
 
@@ -293,7 +237,7 @@ bool EditorApplication::_FileOpenRecentClearMenu_Action()
 bool EditorApplication::maintenanceItemsEnabled(const QString &databaseType)
 {
     // The lexicon server is never written to.
-    return databaseType.compare(QLatin1String("Quenda"), Qt::CaseInsensitive) != 0;
+    return StoreTypes::fromName(databaseType) != StoreType::Quenda;
 }
 
 bool EditorApplication::event(QEvent *event)
@@ -312,15 +256,6 @@ QString EditorApplication::shortVersion()
     return QStringLiteral(ORVIK_VERSION);
 }
 
-namespace {
-// The connection methods need a connection object, made by the first attempt.
-void requireConnectionObject(const LexiconGateway &gateway)
-{
-    if (!gateway.EditorData().isValid())
-        throw NilObjectException();
-}
-} // namespace
-
 LexiconGateway &EditorApplication::gateway() const
 {
     return *m_gateway;
@@ -333,25 +268,21 @@ bool EditorApplication::Connect2DB()
 
 std::unique_ptr<RowSet> EditorApplication::SQLSelect(const QString &query, bool prefixed, const QVariantList &values)
 {
-    requireConnectionObject(*m_gateway);
     return m_gateway->SQLSelect(query, prefixed, values);
 }
 
 void EditorApplication::SQLExecute(const QString &statement, const QVariantList &values)
 {
-    requireConnectionObject(*m_gateway);
     m_gateway->SQLExecute(statement, values);
 }
 
 bool EditorApplication::DatabaseError() const
 {
-    requireConnectionObject(*m_gateway);
     return m_gateway->DatabaseError();
 }
 
 QString EditorApplication::DatabaseErrorMessage() const
 {
-    requireConnectionObject(*m_gateway);
     return m_gateway->DatabaseErrorMessage();
 }
 

@@ -3,6 +3,7 @@
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/RowSet.h"
 #include "platform/FolderItem.h"
+#include "windowkit/LexiconReference.h"
 
 #include <QApplication>
 #include <QString>
@@ -15,9 +16,13 @@ class MyXMLContainer;
 
 // The one application object: the program's start-up, its application-wide
 // menu commands, the report of exceptions nothing else handled, the storing
-// of its state at quit, and the hub through which every window reaches the
-// lexicon connection (App()).
-class EditorApplication : public QApplication
+// of its state at quit, and the hub that owns the lexicon connection (App()).
+// It includes no window of a later subsystem: documents open through the
+// opener the document windows register, and the windows reach the hub only
+// through the small interfaces below it (LexiconReference).
+class EditorApplication
+    : public QApplication
+    , public LexiconReference
 {
     Q_OBJECT
 public:
@@ -55,8 +60,8 @@ public:
     bool _AppleAbout_Action();
     bool _FileOpenRecentClearMenu_Action();
 
-    // The database methods, forwarded to the lexicon gateway. While no
-    // connection attempt was made, the first four raise NilObjectException.
+    // The database methods, forwarded to the lexicon gateway. Before any
+    // connection they fail softly, as the gateway does.
     std::unique_ptr<RowSet> SQLSelect(const QString &query, bool prefixed, const QVariantList &values = {});
     void SQLExecute(const QString &statement, const QVariantList &values = {});
     bool DatabaseError() const;
@@ -70,7 +75,7 @@ public:
 
     // The lexicon named by the connection (the local file's name or the
     // server's host), empty while no connection stands.
-    QString databasereference() const;
+    QString databasereference() const override;
     // The kind of the open connection ("Quenda", "mySQLDatabase", ...), or empty.
     QString DatabaseType() const;
     LexiconGateway &gateway() const;
@@ -96,8 +101,6 @@ protected:
     bool Connect2DB();
 
 private:
-    void openDocumentWindow(const FolderItemPtr &file);
-
     std::unique_ptr<LexiconGateway> m_gateway;
     bool m_preferencesReached = false;
     bool m_startupFailed = false;

@@ -1,10 +1,10 @@
 #include "app/RecentFilesManager.h"
 
-#include "app/Menu.h"
-#include "app/Preferences.h"
 #include "app/RecentMenuItem.h"
-#include "app/TransportableArray.h"
-#include "app/TransportableFolderItem.h"
+#include "settings/Preferences.h"
+#include "settings/TransportableArray.h"
+#include "settings/TransportableFolderItem.h"
+#include "windowkit/Menu.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 #include "app/RecentMenuItem.h"
 
-#include "app/Menu.h"
 #include "platform/Guarded.h"
+#include "windowkit/Menu.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RuntimeMenuEntry.h"
 #include "platform/FolderItem.h"
+#include "windowkit/RuntimeMenuEntry.h"
 
 #include <QAction>
 

@@ -1,5 +1,7 @@
 #include "document/InfoWindow.h"
 
+#include "windowkit/Anchoring.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,11 @@ InfoWindow::InfoWindow(QWidget *parent)
     SelectInfo->setDefault(true);
     connect(Cancel, &QPushButton::clicked, this, &InfoWindow::Cancel_Action);
     connect(SelectInfo, &QPushButton::clicked, this, &InfoWindow::SelectInfo_Action);
+
+    // Resizing the dialog moves and grows no control.
+    auto *anchoring = new Anchoring(this, QSize(382, 300));
+    for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        anchoring->add(control, Anchoring::TopLeft());
 
     setTabOrder(EditAddress, EditTemplate);
     setTabOrder(EditTemplate, EditName);

@@ -1,11 +1,5 @@
 #include "document/TextWindow.h"
 
-#include "app/EditorApplication.h"
-#include "app/FileTypes.h"
-#include "app/Menu.h"
-#include "app/ProgramResources.h"
-#include "app/SaveChanges.h"
-#include "app/WindowGlobals.h"
 #include "document/InfoWindow.h"
 #include "document/SignedText.h"
 #include "document/UtteranceCellDelegate.h"
@@ -16,6 +10,14 @@
 #include "platform/Prompter.h"
 #include "platform/Quit.h"
 #include "platform/WindowRegistry.h"
+#include "windowkit/Anchoring.h"
+#include "windowkit/FileTypes.h"
+#include "windowkit/LexiconReference.h"
+#include "windowkit/Menu.h"
+#include "windowkit/MenuItems.h"
+#include "windowkit/ProgramResources.h"
+#include "windowkit/SaveChanges.h"
+#include "windowkit/WindowGlobals.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLElement.h"
@@ -43,6 +45,12 @@ const int ContentHeight = 189;
 const int ListTop = 49;
 const int ButtonSize = 38;
 const int RowHeight = 50;
+
+TextWindow::UtteranceWindowOpener &utteranceWindowOpener()
+{
+    static TextWindow::UtteranceWindowOpener opener;
+    return opener;
+}
 } // namespace
 
 TextWindow::TextWindow(QWidget *parent)
@@ -52,9 +60,16 @@ TextWindow::TextWindow(QWidget *parent)
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
-    m_content->installEventFilter(this);
+    m_anchoring = new Anchoring(m_content, QSize(ContentWidth, ContentHeight));
+
+    // The title and the unsaved mark follow the document.
+    connect(
+        &m_document, &SignedTextDocument::titleChanged, this, [this](const QString &title) { setWindowTitle(title); });
+    connect(&m_document, &SignedTextDocument::modifiedChanged, this,
+        [this](bool modified) { WindowGlobals::SetWindowModified(this, modified); });
 
     m_model = new UtteranceListModel(this);
+    m_model->setDocument(&m_document);
     utterances = new QTableView(m_content);
     utterances->setObjectName(QStringLiteral("utterances"));
     utterances->setModel(m_model);
@@ -83,8 +98,9 @@ TextWindow::TextWindow(QWidget *parent)
         [this](int row, int column) { guarded([&] { utterances_CellTextChange(row, column); }); });
     connect(utterances, &QTableView::pressed, this, [this](const QModelIndex &index) {
         if (index.isValid())
-            clickedColumn = index.column();
+            utterances_CellClick(index.row(), index.column());
     });
+    connect(utterances, &QTableView::doubleClicked, this, [this] { guarded([this] { utterances_DoubleClick(); }); });
 
     appendButton
         = addButton(QStringLiteral("appendButton"), 12, QStringLiteral("Adds a new utterance to the document"));
@@ -115,7 +131,11 @@ TextWindow::TextWindow(QWidget *parent)
     const int menuHeight = menuBar() ? menuBar()->sizeHint().height() : 0;
     setMinimumSize(300, 100 + menuHeight);
     resize(ContentWidth, ContentHeight + menuHeight);
-    layoutControls();
+    // The list starts two pixels left of the window's edge and reaches its other edges.
+    m_anchoring->add(utterances, Anchoring::AllSides(), QRect(-2, ListTop, ContentWidth + 2, ContentHeight - ListTop));
+    for (QToolButton *button : { appendButton, deleteButton, joinButton, KelvoSiGML })
+        m_anchoring->add(button, Anchoring::Locks());
+    m_anchoring->add(info, Anchoring::LockRight);
 }
 
 TextWindow::~TextWindow() = default;
@@ -130,21 +150,6 @@ QToolButton *TextWindow::addButton(const QString &name, int left, const QString 
     // The buttons never take the keyboard focus: it stays with the list.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
-}
-
-void TextWindow::layoutControls()
-{
-    const QSize size = m_content->size();
-    // The list starts two pixels left of the window's edge and reaches its other edges.
-    utterances->setGeometry(-2, ListTop, size.width() + 2, qMax(0, size.height() - ListTop));
-    info->move(size.width() - 58, 6);
-}
-
-bool TextWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_content && event->type() == QEvent::Resize)
-        layoutControls();
-    return WindowMenuWindow::eventFilter(watched, event);
 }
 
 void TextWindow::Open() { }
@@ -163,6 +168,30 @@ void TextWindow::utterances_CellTextChange(int row, int column)
         return;
     SetMyXMLAttribute(QStringLiteral("spoken"), row + 1, m_model->cellText(row, column));
     SetNeedsSave(true);
+}
+
+bool TextWindow::utterances_CellClick(int, int column)
+{
+    clickedColumn = column;
+    return false;
+}
+
+void TextWindow::utterances_DoubleClick()
+{
+    // Only the glosses column opens an utterance, and only with a row selected.
+    const QModelIndexList selected = utterances->selectionModel()->selectedRows();
+    if (clickedColumn != UtteranceListModel::GlossesColumn || selected.isEmpty())
+        return;
+    int row = selected.first().row();
+    for (const QModelIndex &index : selected)
+        row = std::min(row, index.row());
+    if (utteranceWindowOpener())
+        utteranceWindowOpener()(*this, row);
+}
+
+void TextWindow::setUtteranceWindowOpener(UtteranceWindowOpener opener)
+{
+    utteranceWindowOpener() = std::move(opener);
 }
 
 void TextWindow::appendButton_Action()
@@ -188,7 +217,7 @@ void TextWindow::KelvoSiGML_Action()
 void TextWindow::info_Action()
 {
     InfoWindow dialog;
-    const auto rootElement = root();
+    const auto rootElement = m_document.root();
     const auto shownValue = [&rootElement](const QString &name) {
         const auto attribute = rootElement->GetAttribute(name);
         return attribute ? attribute->GetValue() : QString();
@@ -220,23 +249,18 @@ void TextWindow::info_Action()
         return;
     for (const Field &field : fields) {
         const QString &value = *field.result;
-        if (value.compare(field.shown, Qt::CaseInsensitive) == 0)
-            continue;
-        if (const auto attribute = rootElement->GetAttribute(field.attribute))
-            attribute->SetData(value);
-        else
-            rootElement->AddObject(std::make_shared<MyXMLAttribute>(field.attribute, value));
-        SetNeedsSave(true);
+        if (value.compare(field.shown, Qt::CaseInsensitive) != 0)
+            m_document.setRootAttribute(field.attribute, value);
     }
 }
 
 void TextWindow::AddMenuHandlers()
 {
-    bindMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
-    bindMenuHandler(QStringLiteral("FileSaveAs"), [this] { return _FileSaveAs_Action(); });
-    bindMenuHandler(QStringLiteral("FileExportSiGMLplus"), [this] { return _FileExportSiGMLplus_Action(); });
-    bindMenuHandler(QStringLiteral("FileSave"), [this] { return _FileSave_Action(); });
-    bindMenuHandler(QStringLiteral("FileExportSiGML"), [this] { return _FileExportSiGML_Action(); });
+    bindMenuHandler(MenuItems::FileClose, [this] { return _FileClose_Action(); });
+    bindMenuHandler(MenuItems::FileSaveAs, [this] { return _FileSaveAs_Action(); });
+    bindMenuHandler(MenuItems::FileExportSiGMLplus, [this] { return _FileExportSiGMLplus_Action(); });
+    bindMenuHandler(MenuItems::FileSave, [this] { return _FileSave_Action(); });
+    bindMenuHandler(MenuItems::FileExportSiGML, [this] { return _FileExportSiGML_Action(); });
     bindWindowMenuHandlers();
 }
 
@@ -302,70 +326,44 @@ bool TextWindow::_FileExportSiGML_Action()
     return false;
 }
 
-std::shared_ptr<MyXMLElement> TextWindow::root() const
-{
-    if (!container)
-        throw NilObjectException();
-    return SignedText::RequireRoot(*container);
-}
-
 void TextWindow::ReadTableFromXML()
 {
-    const auto rootElement = root();
-    QList<UtteranceListModel::Row> rows;
-    rows.reserve(rootElement->ElementCount());
-    SignedText::ForEachChildElement(*rootElement, [&rows](MyXMLElement &utterance) {
-        UtteranceListModel::Row row;
-        row.spoken = SignedText::SpokenText(utterance);
-        row.glosses = SignedText::GlossesText(utterance);
-        row.bordered = true;
-        rows.append(row);
-    });
-    m_model->setRows(std::move(rows));
+    m_model->readAll();
 }
 
 void TextWindow::UpdateRowFromXML(int row)
 {
-    const auto utterance = root()->GetElement(row + 1);
-    if (!utterance)
-        throw NilObjectException();
-    m_model->setCellText(row, UtteranceListModel::SpokenColumn, SignedText::SpokenText(*utterance));
-    m_model->setCellText(row, UtteranceListModel::GlossesColumn, SignedText::GlossesText(*utterance));
+    m_model->refreshRow(row);
 }
 
 void TextWindow::CreateNewXMLUtterance(int pos, const QString &text)
 {
-    SignedText::InsertUtterance(*root(), pos, text);
+    m_document.insertUtterance(pos - 1, text);
+    // A position outside the document inserts nothing, and still counts as an edit.
     SetNeedsSave(true);
 }
 
 void TextWindow::SetMyXMLAttribute(const QString &name, int pos, const QString &value)
 {
-    const auto utterance = root()->GetElement(pos);
-    if (!utterance)
-        throw NilObjectException();
-    utterance->SetAttribute(name, value);
-    SetNeedsSave(true);
+    m_document.setUtteranceAttribute(pos - 1, name, value);
 }
 
 void TextWindow::SetMyXMLAttribute(const QString &name, const QString &value)
 {
-    root()->SetAttribute(name, value);
-    SetNeedsSave(true);
+    m_document.setRootAttribute(name, value);
 }
 
 void TextWindow::SetNeedsSave(bool modified)
 {
-    needsSave = modified;
-    WindowGlobals::SetWindowModified(this, modified);
+    m_document.setModified(modified);
 }
 
 bool TextWindow::StopClosing()
 {
-    if (!needsSave)
+    if (!GetNeedsSave())
         return false;
     const QString answer = SaveChanges::Ask(this, QStringLiteral(" in ") + Title() + QStringLiteral("?"));
-    if (answer == QLatin1String("DoSave")) {
+    if (answer == SaveChanges::DoSave) {
         const SaveResult result = saveContents();
         if (result == SaveResult::Failed)
             Prompter::instance().message(SaveFailedMessage);
@@ -373,7 +371,7 @@ bool TextWindow::StopClosing()
     }
     // Only Don't Save closes without saving; a question dismissed without an
     // answer keeps the document open, as Cancel does.
-    return answer != QLatin1String("DontSave");
+    return answer != SaveChanges::DontSave;
 }
 
 bool TextWindow::SaveContents()
@@ -390,15 +388,14 @@ TextWindow::SaveResult TextWindow::saveContents()
 {
     if (Title().compare(NewDocumentTitle, Qt::CaseInsensitive) == 0)
         return saveContentsAs();
-    if (!container)
-        throw NilObjectException();
     // The whole text first: the file is touched only once it is complete.
     const QString text = container->GetXMLString();
-    if (!myFolderItem) {
+    const FolderItemPtr file = m_document.file();
+    if (!file) {
         Prompter::instance().message(QStringLiteral("myfolderItem is nil"));
         return SaveResult::Failed;
     }
-    if (!SignedText::WriteDocumentFile(myFolderItem->path(), text))
+    if (!SignedText::WriteDocumentFile(file->path(), text))
         return SaveResult::Failed;
     SetNeedsSave(false);
     return SaveResult::Saved;
@@ -407,8 +404,8 @@ TextWindow::SaveResult TextWindow::saveContents()
 TextWindow::SaveResult TextWindow::saveContentsAs()
 {
     const QString proposedName = SignedText::ProposedFileName(Title());
-    const QString proposedPath
-        = myFolderItem ? QFileInfo(myFolderItem->path()).dir().filePath(proposedName) : proposedName;
+    const FolderItemPtr file = m_document.file();
+    const QString proposedPath = file ? QFileInfo(file->path()).dir().filePath(proposedName) : proposedName;
     const QString chosen = Prompter::instance().saveFileName(
         QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik.dialogFilter());
     if (chosen.isEmpty())
@@ -421,12 +418,10 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
         Prompter::instance().message(SaveAsFailedMessage);
         return SaveResult::Failed;
     }
-    if (!rootElement->GetAttribute(QStringLiteral("title")))
-        rootElement->AddObject(
-            std::make_shared<MyXMLAttribute>(QStringLiteral("title"), SignedText::StripDocumentExtension(fileName)));
-    const QString reference = App().databasereference();
+    m_document.addMissingRootAttribute(QStringLiteral("title"), SignedText::StripDocumentExtension(fileName));
+    const QString reference = LexiconReference::current().databasereference();
     if (!rootElement->GetAttribute(QStringLiteral("database")))
-        rootElement->AddObject(std::make_shared<MyXMLAttribute>(QStringLiteral("database"), reference));
+        m_document.addMissingRootAttribute(QStringLiteral("database"), reference);
     else
         SetMyXMLAttribute(QStringLiteral("database"), reference);
 
@@ -439,24 +434,25 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     SetTitle(fileName);
     // Open utterance windows take the new title when the utterance editor
     // keeps them (they are found by row).
-    myFolderItem = std::make_shared<FolderItem>(path);
+    m_document.setFile(std::make_shared<FolderItem>(path));
     return SaveResult::Saved;
 }
 
 void TextWindow::SetFolderItem(const FolderItemPtr &file)
 {
-    myFolderItem = file;
+    m_document.setFile(file);
 }
 
 QString TextWindow::GetFilename() const
 {
-    return myFolderItem ? myFolderItem->name() : QString();
+    const FolderItemPtr file = m_document.file();
+    return file ? file->name() : QString();
 }
 
 QString TextWindow::GetAllTextsFromXML() const
 {
     QString texts;
-    SignedText::ForEachChildElement(*root(), [&texts](MyXMLElement &utterance) {
+    SignedText::ForEachChildElement(*m_document.root(), [&texts](MyXMLElement &utterance) {
         if (const auto spoken = utterance.GetAttribute(QStringLiteral("spoken")))
             texts += spoken->GetValue();
         texts += QStringLiteral(" ,");

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "app/WindowMenuWindow.h"
+#include "document/DocumentContainer.h"
+#include "document/SignedTextDocument.h"
 #include "platform/FolderItem.h"
+#include "windowkit/WindowMenuWindow.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 
+class Anchoring;
 class InfoWindow;
 class MyXMLContainer;
 class MyXMLElement;
@@ -17,28 +22,44 @@ class UtteranceListModel;
 
 // The window of one open signed-text document: the utterances as a list of
 // rows (spoken sentence, glosses of the signs) under five buttons, the
-// document's file, its unsaved mark, saving and the close question.
+// document's unsaved mark, saving and the close question.
 //
-// The application creates it (visible from its creation), then sets
-// `container`, the title, fills the list with ReadTableFromXML for an opened
-// file, clears the modified flag and binds the file.
+// The document itself (tree, file, title, modified flag) is the window's
+// SignedTextDocument; the window's methods that read or change it are thin
+// delegates, and the list and the window title follow the document's
+// signals.
+//
+// The document windows' opener (DocumentWindows) creates it (visible from
+// its creation), then sets `container`, the title, fills the list with
+// ReadTableFromXML for an opened file, clears the modified flag and binds the
+// file.
 class TextWindow : public WindowMenuWindow
 {
     Q_OBJECT
+    // First, so that the members below can use it from their construction on.
+    SignedTextDocument m_document;
+
 public:
     explicit TextWindow(QWidget *parent = nullptr);
     ~TextWindow() override;
 
-    // The whole document: prolog and root `signedtext`.
-    std::shared_ptr<MyXMLContainer> container;
+    SignedTextDocument &document() { return m_document; }
+    const SignedTextDocument &document() const { return m_document; }
 
-    // The document's title ("New Document", or its file's name): the window
-    // title. The title the system shows may carry the unsaved mark besides.
-    QString Title() const { return windowTitle(); }
-    void SetTitle(const QString &title) { setWindowTitle(title); }
+    // The whole document: prolog and root `signedtext` (the document's tree;
+    // assigning it replaces the tree).
+    DocumentContainer container { m_document };
+
+    // The document's title ("New Document", or its file's name), which is
+    // the window title. The title the system shows may carry the unsaved
+    // mark besides.
+    QString Title() const { return m_document.title(); }
+    void SetTitle(const QString &title) { m_document.setTitle(title); }
 
     void utterances_Open();
     void utterances_CellTextChange(int row, int column);
+    bool utterances_CellClick(int row, int column);
+    void utterances_DoubleClick();
     void appendButton_Action();
     void deleteButton_Action();
     void joinButton_Action();
@@ -67,7 +88,7 @@ public:
     bool SaveContentsAs();
 
     void SetNeedsSave(bool modified);
-    bool GetNeedsSave() const { return needsSave; }
+    bool GetNeedsSave() const { return m_document.isModified(); }
     bool StopClosing();
 
     // The document's file; none for a document never saved.
@@ -87,6 +108,11 @@ public:
     QToolButton *KelvoSiGML = nullptr;
     QToolButton *info = nullptr;
 
+    // What a double-click on the glosses of a row opens: the utterance
+    // window, registered by the utterance editor's code. None: nothing opens.
+    using UtteranceWindowOpener = std::function<void(TextWindow &window, int row)>;
+    static void setUtteranceWindowOpener(UtteranceWindowOpener opener);
+
 protected:
     // Dropped bytes of unknown encoding as text: UTF-8 when valid, else Mac Roman.
     QString EnsureUTF8(const QByteArray &text) const;
@@ -94,21 +120,18 @@ protected:
     void Open() override;
     void EnableMenuItems() override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The column of the last cell click (0 or 1); the double-click reads it.
     int clickedColumn = 0;
-    bool needsSave = false;
-    FolderItemPtr myFolderItem;
     QString PrimaryKeyName;
 
 private:
     enum class SaveResult { Saved, Cancelled, Failed };
     SaveResult saveContents();
     SaveResult saveContentsAs();
-    std::shared_ptr<MyXMLElement> root() const;
-    void layoutControls();
     QToolButton *addButton(const QString &name, int left, const QString &helpTag);
 
     QWidget *m_content = nullptr;
+    Anchoring *m_anchoring = nullptr;
     UtteranceListModel *m_model = nullptr;
 };

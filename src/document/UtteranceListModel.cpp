@@ -1,10 +1,67 @@
 #include "document/UtteranceListModel.h"
 
+#include "document/SignedText.h"
+#include "document/SignedTextDocument.h"
 #include "platform/OutOfBoundsException.h"
+#include "xml/MyXMLElement.h"
 
 UtteranceListModel::UtteranceListModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
+
+void UtteranceListModel::setDocument(SignedTextDocument *document)
+{
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    clear();
+    if (!m_document)
+        return;
+    connect(m_document, &SignedTextDocument::reset, this, &UtteranceListModel::clear);
+    connect(
+        m_document, &SignedTextDocument::utteranceInserted, this, [this](int row) { insertRow(row, readRow(row)); });
+    connect(m_document, &SignedTextDocument::utteranceRemoved, this, &UtteranceListModel::removeRow);
+    connect(m_document, &SignedTextDocument::utteranceMoved, this, &UtteranceListModel::moveRow);
+    connect(m_document, &SignedTextDocument::utteranceReplaced, this, &UtteranceListModel::refreshRow);
+    connect(m_document, &SignedTextDocument::utteranceChanged, this, &UtteranceListModel::refreshRow);
+    connect(m_document, &QObject::destroyed, this, [this] {
+        m_document = nullptr;
+        clear();
+    });
+}
+
+UtteranceListModel::Row UtteranceListModel::readRow(int row) const
+{
+    if (!m_document)
+        return {};
+    MyXMLElement &utterance = *m_document->utterance(row);
+    return { SignedText::SpokenText(utterance), SignedText::GlossesText(utterance), true };
+}
+
+void UtteranceListModel::readAll()
+{
+    QList<Row> rows;
+    if (m_document) {
+        const auto root = m_document->root();
+        rows.reserve(root->ElementCount());
+        SignedText::ForEachChildElement(*root, [&rows](MyXMLElement &utterance) {
+            rows.append({ SignedText::SpokenText(utterance), SignedText::GlossesText(utterance), true });
+        });
+    }
+    setRows(std::move(rows));
+}
+
+void UtteranceListModel::refreshRow(int row)
+{
+    checkRow(row);
+    const Row fresh = readRow(row);
+    Row &shown = m_rows[row];
+    if (shown.spoken == fresh.spoken && shown.glosses == fresh.glosses)
+        return;
+    shown.spoken = fresh.spoken;
+    shown.glosses = fresh.glosses;
+    Q_EMIT dataChanged(index(row, SpokenColumn), index(row, GlossesColumn), { Qt::DisplayRole, Qt::EditRole });
+}
 
 int UtteranceListModel::rowCount(const QModelIndex &parent) const
 {
@@ -102,6 +159,18 @@ void UtteranceListModel::removeRow(int row)
     beginRemoveRows(QModelIndex(), row, row);
     m_rows.removeAt(row);
     endRemoveRows();
+}
+
+void UtteranceListModel::moveRow(int from, int to)
+{
+    checkRow(from);
+    checkRow(to);
+    if (from == to)
+        return;
+    // Qt names the place before which the row goes, counted before the move.
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    m_rows.move(from, to);
+    endMoveRows();
 }
 
 QString UtteranceListModel::cellText(int row, int column) const

@@ -1,6 +1,7 @@
 #include "lexicon/DBConnect.h"
 
 #include "lexicon/ConnectionSettings.h"
+#include "lexicon/StoreType.h"
 #include "platform/Guarded.h"
 #include "platform/Prompter.h"
 
@@ -47,8 +48,7 @@ DBConnect::DBConnect(QWidget *parent)
     dbtypemenu->setObjectName(QStringLiteral("dbtypemenu"));
     dbtypemenu->setGeometry(kFieldLeft, 30, 150, 23);
     dbtypemenu->setFont(QFont(QStringLiteral("Geneva"), 12));
-    dbtypemenu->addItems({ QStringLiteral("REALSqlDatabase"), QStringLiteral("mySQLDatabase"),
-        QStringLiteral("PostgreSQLDatabase"), QStringLiteral("Quenda") });
+    dbtypemenu->addItems(StoreTypes::names());
     dbtypemenu->setCurrentIndex(0);
 
     StaticTextDBName = makeLabel(this, "StaticTextDBName", QStringLiteral("Database Name:"), 70);
@@ -99,17 +99,18 @@ void DBConnect::dbtypemenu_Change()
     if (dbtypemenu->currentIndex() < 0)
         return;
     dbType = dbtypemenu->currentText();
-    if (dbType == QLatin1String("REALSqlDatabase")) {
+    const StoreType type = StoreTypes::fromName(dbType);
+    if (type == StoreType::Local) {
         EditFieldDBName->setEnabled(true);
         enableServerFields(false);
         return;
     }
     enableServerFields(true);
-    const bool quenda = dbType == QLatin1String("Quenda");
+    const bool quenda = type == StoreType::Quenda;
     EditFieldDBName->setEnabled(!quenda);
-    EditFieldDBName->setText(QStringLiteral("Quenda"));
+    EditFieldDBName->setText(StoreTypes::name(StoreType::Quenda));
     if (EditFieldPort->text().isEmpty()) {
-        const bool postgres = quenda || dbType.compare(QLatin1String("PostgreSQLDatabase"), Qt::CaseInsensitive) == 0;
+        const bool postgres = quenda || type == StoreType::PostgreSQL;
         EditFieldPort->setText(postgres ? QStringLiteral("5432") : QStringLiteral("3306"));
     }
 }

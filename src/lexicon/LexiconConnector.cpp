@@ -2,6 +2,7 @@
 
 #include "lexicon/DBConnect.h"
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/StoreType.h"
 #include "platform/Prompter.h"
 
 #include <QLineEdit>
@@ -20,7 +21,7 @@ bool LexiconConnector::Connect2DB(LexiconGateway &gateway)
 
     DBConnect dialog;
     dialog.keeptrying = true;
-    dialog.dbType = QStringLiteral("REALSqlDatabase");
+    dialog.dbType = StoreTypes::name(StoreType::Local);
     dialog.EditFieldHost->setEnabled(false);
     dialog.EditFieldPort->setEnabled(false);
     dialog.EditFieldUser->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "lexicon/LexiconGateway.h"
 
 #include "lexicon/SqlText.h"
+#include "lexicon/StoreType.h"
 #include "platform/Folders.h"
 #include "platform/Prompter.h"
 
@@ -10,10 +11,14 @@
 #include <QUrl>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 LexiconGateway *s_current = nullptr;
 std::atomic<int> s_instances { 0 };
+
+// SQLite's result code for a file that is no database.
+constexpr const char *kSqliteNotADatabase = "26";
 
 QString errorText(const QSqlError &error)
 {
@@ -38,9 +43,9 @@ LexiconGateway *LexiconGateway::current()
     return s_current;
 }
 
-void LexiconGateway::setCurrent(LexiconGateway *gateway)
+LexiconGateway *LexiconGateway::setCurrent(LexiconGateway *gateway)
 {
-    s_current = gateway;
+    return std::exchange(s_current, gateway);
 }
 
 bool LexiconGateway::isConnected() const
@@ -53,29 +58,34 @@ QString LexiconGateway::notConnectedMessage()
     return QStringLiteral("Not connected to the Database");
 }
 
+QString LexiconGateway::notALexiconMessage()
+{
+    return QStringLiteral("file is not a database");
+}
+
 bool LexiconGateway::isLocalType(const QString &type)
 {
-    return type.compare(QLatin1String("REALSqlDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::Local;
 }
 
 bool LexiconGateway::isMySQLType(const QString &type)
 {
-    return type.compare(QLatin1String("mySQLDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::MySQL;
 }
 
 bool LexiconGateway::isPostgreSQLType(const QString &type)
 {
-    return type.compare(QLatin1String("postgreSQLDatabase"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::PostgreSQL;
 }
 
 bool LexiconGateway::isQuendaType(const QString &type)
 {
-    return type.compare(QLatin1String("Quenda"), Qt::CaseInsensitive) == 0;
+    return StoreTypes::fromName(type) == StoreType::Quenda;
 }
 
 bool LexiconGateway::isKnownType(const QString &type)
 {
-    return isLocalType(type) || isMySQLType(type) || isPostgreSQLType(type) || isQuendaType(type);
+    return StoreTypes::fromName(type) != StoreType::Unknown;
 }
 
 std::optional<ConnectionSettings> LexiconGateway::startupConfiguration()
@@ -85,7 +95,7 @@ std::optional<ConnectionSettings> LexiconGateway::startupConfiguration()
     const QString localFile = QStringLiteral("SignData.rsd");
     if (QFileInfo(Folders::programFile(localFile)).isFile()) {
         ConnectionSettings settings;
-        settings.type = QStringLiteral("REALSqlDatabase");
+        settings.type = StoreTypes::name(StoreType::Local);
         settings.name = localFile;
         return settings;
     }
@@ -122,9 +132,14 @@ bool LexiconGateway::attempt(const ConnectionSettings &settings)
     } else if (isMySQLType(settings.type)) {
         const QString driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")) ? QStringLiteral("QMYSQL")
                                                                                          : QStringLiteral("QMARIADB");
-        connected = openServer(driver, QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"), settings);
+        connected = openServer(driver, QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"), settings) && setUpMySQLSession();
     } else {
-        connected = openServer(QStringLiteral("QPSQL"), QStringLiteral("connect_timeout=10"), settings);
+        // Standard strings are asked for when the session starts: the driver
+        // picks its quoting of bound values when it opens, and a later SET
+        // would leave it doubling every backslash.
+        connected = openServer(QStringLiteral("QPSQL"),
+                        QStringLiteral("connect_timeout=10;options='-c standard_conforming_strings=on'"), settings)
+            && setUpPostgreSQLSession();
     }
     if (!connected) {
         setError(m_connectionError);
@@ -153,15 +168,58 @@ bool LexiconGateway::openLocal(const ConnectionSettings &settings)
         m_connectionError = errorText(m_database.lastError());
         return false;
     }
-    // SQLite reads the file lazily; a file that is no database fails here.
+    m_quoting = SqlText::Quoting::sqlite();
+    // SQLite reads the file lazily; a file that is no database fails here, and
+    // so does one without the lexicon's sign table (an empty file is an empty
+    // database to SQLite).
     QSqlQuery probe(m_database);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_connectionError = errorText(probe.lastError());
-        probe = QSqlQuery();
-        m_database.close();
-        return false;
+    const bool read = probe.exec(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'sign' COLLATE NOCASE"));
+    if (read && probe.next() && probe.value(0).toInt() > 0)
+        return true;
+    m_connectionError = !read && probe.lastError().nativeErrorCode() != QLatin1String(kSqliteNotADatabase)
+        ? errorText(probe.lastError())
+        : notALexiconMessage();
+    probe = QSqlQuery();
+    m_database.close();
+    return false;
+}
+
+bool LexiconGateway::setUpSession(
+    const QString &statement, const QString &query, bool backslashEscapes(const QString &))
+{
+    QSqlQuery session(m_database);
+    const bool ok = (statement.isEmpty() || session.exec(statement)) && session.exec(query) && session.next();
+    if (ok) {
+        m_quoting.backslashEscapes = backslashEscapes(session.value(0).toString());
+        return true;
     }
-    return true;
+    m_connectionError = errorText(session.lastError());
+    session = QSqlQuery();
+    m_database.close();
+    return false;
+}
+
+bool LexiconGateway::setUpMySQLSession()
+{
+    // Values are bound; with backslashes read as plain characters a literal
+    // in a statement cannot be ended early by one either. The other modes of
+    // the server stay.
+    m_quoting = SqlText::Quoting::mySQL(true);
+    return setUpSession(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
+                                       "'NO_BACKSLASH_ESCAPES')"),
+        QStringLiteral("SELECT @@SESSION.sql_mode"), [](const QString &modes) {
+            return !modes.split(QLatin1Char(',')).contains(QLatin1String("NO_BACKSLASH_ESCAPES"), Qt::CaseInsensitive);
+        });
+}
+
+bool LexiconGateway::setUpPostgreSQLSession()
+{
+    // Should a pooler in between have dropped the start-up setting, the
+    // rewrites still read literals as this session does.
+    m_quoting = SqlText::Quoting::postgreSQL();
+    return setUpSession(QString(), QStringLiteral("SHOW standard_conforming_strings"),
+        [](const QString &value) { return value.compare(QLatin1String("on"), Qt::CaseInsensitive) != 0; });
 }
 
 bool LexiconGateway::openServer(const QString &driver, const QString &options, const ConnectionSettings &settings)
@@ -225,7 +283,8 @@ std::optional<QSqlQuery> LexiconGateway::run(const QString &statement, const QVa
 
 std::unique_ptr<RowSet> LexiconGateway::SQLSelect(const QString &query, bool prefixed, const QVariantList &values)
 {
-    const QString statement = prefixed && isQuendaType(m_databaseType) ? SqlText::serverTablePrefix(query) : query;
+    const QString statement
+        = prefixed && isQuendaType(m_databaseType) ? SqlText::serverTablePrefix(query, m_quoting) : query;
     std::optional<QSqlQuery> rows = run(statement, values);
     if (!rows) {
         Prompter::instance().message(
@@ -245,9 +304,9 @@ void LexiconGateway::SQLExecute(const QString &statement, const QVariantList &va
     QString rewritten = statement;
     const bool mySQL = isMySQLType(m_databaseType);
     if (mySQL && !m_database.databaseName().isEmpty())
-        rewritten = SqlText::qualifyInserts(rewritten, m_database.databaseName());
+        rewritten = SqlText::qualifyInserts(rewritten, m_database.databaseName(), m_quoting);
     if (mySQL || isLocalType(m_databaseType))
-        rewritten = SqlText::booleansToDigits(rewritten, mySQL);
+        rewritten = SqlText::booleansToDigits(rewritten, m_quoting);
     run(rewritten, values);
 }
 

@@ -2,6 +2,7 @@
 
 #include "lexicon/ConnectionSettings.h"
 #include "lexicon/RowSet.h"
+#include "lexicon/SqlText.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -37,7 +38,8 @@ public:
     LexiconGateway &operator=(const LexiconGateway &) = delete;
 
     static LexiconGateway *current();
-    static void setCurrent(LexiconGateway *gateway);
+    // Returns the gateway it replaces.
+    static LexiconGateway *setCurrent(LexiconGateway *gateway);
 
     // Connection state. EditorData is invalid until the first attempt; after a
     // failed attempt it is that attempt's unopened connection.
@@ -89,6 +91,8 @@ public:
 
     // Our own message while there is no open connection.
     static QString notConnectedMessage();
+    // Why a local file that is no lexicon database is refused.
+    static QString notALexiconMessage();
 
 private:
     std::optional<QSqlQuery> run(const QString &statement, const QVariantList &values);
@@ -97,6 +101,11 @@ private:
     void dropConnection();
     bool openLocal(const ConnectionSettings &settings);
     bool openServer(const QString &driver, const QString &options, const ConnectionSettings &settings);
+    // Runs the statement (if any), then reads one setting whose value tells
+    // whether a backslash escapes in the session's literals.
+    bool setUpSession(const QString &statement, const QString &query, bool backslashEscapes(const QString &));
+    bool setUpMySQLSession();
+    bool setUpPostgreSQLSession();
 
     QString m_connectionPrefix;
     int m_attempts = 0;
@@ -107,4 +116,6 @@ private:
     bool m_error = false;
     QString m_errorMessage;
     QString m_lastStatement;
+    // How the open connection reads literals and comments.
+    SqlText::Quoting m_quoting;
 };

@@ -8,49 +8,165 @@ bool isWordCharacter(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
-// Length of the quoted part or comment that starts at position i, or 0 when
-// none starts there. An unterminated one runs to the end of the text.
-qsizetype nonCodeLength(const QString &text, qsizetype i, bool backslashEscapes)
+using Quoting = SqlText::Quoting;
+using Store = SqlText::Quoting::Store;
+
+// Characters PostgreSQL reads as part of a name: a "$" or an "E" right after
+// one of them starts no literal.
+bool isPostgreSQLNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'$'
+        || u >= 0x80;
+}
+
+bool isDollarTagStart(QChar c)
+{
+    return isPostgreSQLNameCharacter(c) && c != QLatin1Char('$') && !(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// Length of a literal or quoted name that opens with the quote at i.
+qsizetype quotedLength(const QString &text, qsizetype i, QChar quote, bool backslashEscapes)
 {
     const qsizetype n = text.size();
-    const QChar c = text.at(i);
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
-        qsizetype j = i + 1;
-        while (j < n) {
-            const QChar d = text.at(j);
-            if (backslashEscapes && c == QLatin1Char('\'') && d == QLatin1Char('\\')) {
+    qsizetype j = i + 1;
+    while (j < n) {
+        const QChar d = text.at(j);
+        if (backslashEscapes && d == QLatin1Char('\\')) {
+            j += 2;
+            continue;
+        }
+        if (d == quote) {
+            if (j + 1 < n && text.at(j + 1) == quote) { // doubled quote stays inside
                 j += 2;
                 continue;
             }
-            if (d == c) {
-                if (j + 1 < n && text.at(j + 1) == c) { // doubled quote stays inside
-                    j += 2;
-                    continue;
-                }
-                return j + 1 - i;
-            }
-            ++j;
+            return j + 1 - i;
         }
-        return n - i;
+        ++j;
     }
-    if (c == QLatin1Char('-') && i + 1 < n && text.at(i + 1) == QLatin1Char('-')) {
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
-        return (end < 0 ? n : end) - i;
+    return n - i;
+}
+
+// Length of a comment that runs to the end of its line.
+qsizetype lineCommentLength(const QString &text, qsizetype i, bool carriageReturnEnds)
+{
+    const qsizetype n = text.size();
+    qsizetype j = i;
+    while (j < n && text.at(j) != QLatin1Char('\n') && !(carriageReturnEnds && text.at(j) == QLatin1Char('\r')))
+        ++j;
+    return j - i;
+}
+
+// Length of a block comment; PostgreSQL's nest.
+qsizetype blockCommentLength(const QString &text, qsizetype i, bool nested)
+{
+    const qsizetype n = text.size();
+    int depth = 1;
+    qsizetype j = i + 2;
+    while (j < n) {
+        if (text.at(j) == QLatin1Char('*') && j + 1 < n && text.at(j + 1) == QLatin1Char('/')) {
+            j += 2;
+            if (--depth == 0)
+                return j - i;
+            continue;
+        }
+        if (nested && text.at(j) == QLatin1Char('/') && j + 1 < n && text.at(j + 1) == QLatin1Char('*')) {
+            ++depth;
+            j += 2;
+            continue;
+        }
+        ++j;
     }
-    if (c == QLatin1Char('/') && i + 1 < n && text.at(i + 1) == QLatin1Char('*')) {
-        const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
-        return (end < 0 ? n : end + 2) - i;
+    return n - i;
+}
+
+// Length of a PostgreSQL dollar-quoted literal ($$…$$, $tag$…$tag$) at i, or
+// 0 when the "$" opens none (a parameter $1, or part of a name).
+qsizetype dollarQuotedLength(const QString &text, qsizetype i)
+{
+    const qsizetype n = text.size();
+    if (i > 0 && isPostgreSQLNameCharacter(text.at(i - 1)))
+        return 0;
+    qsizetype j = i + 1;
+    if (j < n && isDollarTagStart(text.at(j))) {
+        while (j < n && isPostgreSQLNameCharacter(text.at(j)) && text.at(j) != QLatin1Char('$'))
+            ++j;
     }
-    return 0;
+    if (j >= n || text.at(j) != QLatin1Char('$'))
+        return 0;
+    const QStringView tag = QStringView(text).mid(i, j + 1 - i);
+    const qsizetype close = QStringView(text).indexOf(tag, j + 1);
+    return (close < 0 ? n : close + tag.size()) - i;
+}
+
+struct NonCode
+{
+    qsizetype length = 0; // 0: code starts here
+    bool comment = false;
+};
+
+NonCode literal(qsizetype length)
+{
+    return { length, false };
+}
+
+NonCode comment(qsizetype length)
+{
+    return { length, true };
+}
+
+// The literal, quoted name or comment that starts at position i as the store
+// reads it. An unterminated one runs to the end of the text.
+NonCode nonCodeAt(const QString &text, qsizetype i, const Quoting &quoting)
+{
+    const qsizetype n = text.size();
+    const char16_t c = text.at(i).unicode();
+    const char16_t next = i + 1 < n ? text.at(i + 1).unicode() : 0;
+    const Store store = quoting.store;
+    switch (c) {
+    case u'\'':
+        return literal(quotedLength(text, i, QLatin1Char('\''), quoting.backslashEscapes));
+    case u'"':
+        return literal(quotedLength(text, i, QLatin1Char('"'), store == Store::MySQL && quoting.backslashEscapes));
+    case u'`':
+        return literal(store == Store::PostgreSQL ? 0 : quotedLength(text, i, QLatin1Char('`'), false));
+    case u'[':
+        if (store != Store::SQLite)
+            return {};
+        if (const qsizetype close = text.indexOf(QLatin1Char(']'), i + 1); close >= 0)
+            return literal(close + 1 - i);
+        return literal(n - i);
+    case u'E':
+    case u'e':
+        if (store == Store::PostgreSQL && next == u'\'' && (i == 0 || !isPostgreSQLNameCharacter(text.at(i - 1))))
+            return literal(1 + quotedLength(text, i + 1, QLatin1Char('\''), true));
+        return {};
+    case u'$':
+        return literal(store == Store::PostgreSQL ? dollarQuotedLength(text, i) : 0);
+    case u'#':
+        return comment(store == Store::MySQL ? lineCommentLength(text, i, false) : 0);
+    case u'-':
+        if (next != u'-')
+            return {};
+        // MySQL reads "--" as a comment only before a blank or a control character.
+        if (store == Store::MySQL && i + 2 < n && text.at(i + 2).unicode() > u' ' && text.at(i + 2).unicode() != 0x7f)
+            return {};
+        return comment(lineCommentLength(text, i, store == Store::PostgreSQL));
+    case u'/':
+        return comment(next == u'*' ? blockCommentLength(text, i, store == Store::PostgreSQL) : 0);
+    default:
+        return {};
+    }
 }
 
 // Applies a rewrite to the code segments only.
 template<typename Rewrite>
-QString rewriteCode(const QString &statement, bool backslashEscapes, Rewrite rewrite)
+QString rewriteCode(const QString &statement, const Quoting &quoting, Rewrite rewrite)
 {
     QString result;
     result.reserve(statement.size() + 16);
-    for (const SqlText::Segment &segment : SqlText::segments(statement, backslashEscapes))
+    for (const SqlText::Segment &segment : SqlText::segments(statement, quoting))
         result += segment.code ? rewrite(segment.text) : segment.text;
     return result;
 }
@@ -85,36 +201,34 @@ QString replaceWords(const QString &text, const QString &word, const QString &re
 }
 } // namespace
 
-QList<SqlText::Segment> SqlText::segments(const QString &statement, bool backslashEscapes)
+QList<SqlText::Segment> SqlText::segments(const QString &statement, const Quoting &quoting)
 {
     QList<Segment> result;
-    QString code;
+    qsizetype codeStart = 0;
     qsizetype i = 0;
     const qsizetype n = statement.size();
     while (i < n) {
-        const qsizetype length = nonCodeLength(statement, i, backslashEscapes);
-        if (length == 0) {
-            code += statement.at(i);
+        const NonCode nonCode = nonCodeAt(statement, i, quoting);
+        if (nonCode.length == 0) {
             ++i;
             continue;
         }
-        if (!code.isEmpty()) {
-            result.append({ code, true });
-            code.clear();
-        }
-        result.append({ statement.mid(i, length), false });
-        i += length;
+        if (i > codeStart)
+            result.append({ statement.mid(codeStart, i - codeStart), true, false });
+        result.append({ statement.mid(i, nonCode.length), false, nonCode.comment });
+        i += nonCode.length;
+        codeStart = i;
     }
-    if (!code.isEmpty())
-        result.append({ code, true });
+    if (n > codeStart)
+        result.append({ statement.mid(codeStart), true, false });
     return result;
 }
 
-QString SqlText::serverTablePrefix(const QString &query)
+QString SqlText::serverTablePrefix(const QString &query, const Quoting &quoting)
 {
     static const QString from = QStringLiteral("FROM ");
     bool done = false;
-    return rewriteCode(query, false, [&](const QString &code) {
+    return rewriteCode(query, quoting, [&](const QString &code) {
         if (done)
             return code;
         const qsizetype at = findWord(code, from, 0);
@@ -125,7 +239,7 @@ QString SqlText::serverTablePrefix(const QString &query)
     });
 }
 
-QString SqlText::qualifyInserts(const QString &statement, const QString &database)
+QString SqlText::qualifyInserts(const QString &statement, const QString &database, const Quoting &quoting)
 {
     // A plain name goes in as it is; anything else is quoted as a name, so a
     // database name can never change what the statement does.
@@ -135,66 +249,45 @@ QString SqlText::qualifyInserts(const QString &statement, const QString &databas
         qualifier
             = QLatin1Char('`') + QString(database).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
     const QString replacement = QStringLiteral("insert into ") + qualifier + QLatin1Char('.');
-    return rewriteCode(statement, true,
+    return rewriteCode(statement, quoting,
         [&](const QString &code) { return replaceWords(code, QStringLiteral("insert into "), replacement); });
 }
 
-QString SqlText::booleansToDigits(const QString &statement, bool backslashEscapes)
+QString SqlText::booleansToDigits(const QString &statement, const Quoting &quoting)
 {
-    return rewriteCode(statement, backslashEscapes, [](const QString &code) {
+    return rewriteCode(statement, quoting, [](const QString &code) {
         return replaceWords(replaceWords(code, QStringLiteral("false"), QStringLiteral("0")), QStringLiteral("true"),
             QStringLiteral("1"));
     });
 }
 
-QStringList SqlText::scriptStatements(const QString &script)
+QStringList SqlText::scriptStatements(const QString &script, const Quoting &quoting)
 {
     QStringList statements;
     QString current;
     bool hasCode = false;
-    qsizetype i = 0;
-    const qsizetype n = script.size();
-    static const QRegularExpression dollarTag(QStringLiteral("\\G\\$[A-Za-z_]*\\$"));
     auto finish = [&] {
         if (hasCode)
             statements.append(current.trimmed());
         current.clear();
         hasCode = false;
     };
-    while (i < n) {
-        const QChar c = script.at(i);
-        if (c == QLatin1Char(';')) {
-            finish();
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('$')) {
-            const QRegularExpressionMatch tag = dollarTag.match(script, i);
-            if (tag.hasMatch()) {
-                const qsizetype close = script.indexOf(tag.captured(), i + tag.capturedLength());
-                const qsizetype end = close < 0 ? n : close + tag.capturedLength();
-                current += script.mid(i, end - i);
-                hasCode = true;
-                i = end;
-                continue;
-            }
-        }
-        const qsizetype length = nonCodeLength(script, i, false);
-        if (length > 0) {
-            const bool comment = c == QLatin1Char('-') || c == QLatin1Char('/');
-            if (!comment) {
-                current += script.mid(i, length);
-                hasCode = true;
-            } else {
-                current += QLatin1Char(' ');
-            }
-            i += length;
-            continue;
-        }
-        current += c;
-        if (!c.isSpace())
+    for (const Segment &segment : segments(script, quoting)) {
+        if (segment.comment) {
+            current += QLatin1Char(' ');
+        } else if (!segment.code) {
+            current += segment.text;
             hasCode = true;
-        ++i;
+        } else {
+            for (const QChar c : segment.text) {
+                if (c == QLatin1Char(';')) {
+                    finish();
+                    continue;
+                }
+                current += c;
+                hasCode = hasCode || !c.isSpace();
+            }
+        }
     }
     finish();
     return statements;

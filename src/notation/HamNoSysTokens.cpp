@@ -446,11 +446,13 @@ QString HamNoSysTokens::Tokens2Sigml(
     lines << QStringLiteral("<sigml>")
           << QStringLiteral("\t<hns_sign gloss=\"") + XMLToolkitGlobals::EncodeXMLText(gloss) + QStringLiteral("\">")
           << QStringLiteral("\t\t<hamnosys_manual>");
-    // One empty element per token; no token, no element.
-    if (!tokens.isEmpty()) {
-        if (!separator.isEmpty())
-            tokens.replace(separator, QStringLiteral("/>\r\t\t\t<"), Qt::CaseInsensitive);
-        lines << QStringLiteral("\t\t\t<") + tokens + QStringLiteral("/>");
+    // One empty element per token; an empty field (a trailing or doubled
+    // separator) is no token and writes no element.
+    const QStringList fields = separator.isEmpty() ? QStringList { tokens }
+                                                   : tokens.split(separator, Qt::SkipEmptyParts, Qt::CaseInsensitive);
+    for (const QString &token : fields) {
+        if (!token.isEmpty())
+            lines << QStringLiteral("\t\t\t<") + token + QStringLiteral("/>");
     }
     lines << QStringLiteral("\t\t</hamnosys_manual>") << QStringLiteral("  </hns_sign>") << QStringLiteral("</sigml>");
     return lines.join(QLatin1Char('\r'));

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <utility>
 
 namespace {
 QString s_programFolder;
@@ -39,19 +40,19 @@ QString Folders::temporaryFolder()
     return privateTemporaryDir().path();
 }
 
-void Folders::setProgramFolder(const QString &path)
+QString Folders::setProgramFolder(const QString &path)
 {
-    s_programFolder = path;
+    return std::exchange(s_programFolder, path);
 }
 
-void Folders::setPreferencesFolder(const QString &path)
+QString Folders::setPreferencesFolder(const QString &path)
 {
-    s_preferencesFolder = path;
+    return std::exchange(s_preferencesFolder, path);
 }
 
-void Folders::setTemporaryFolder(const QString &path)
+QString Folders::setTemporaryFolder(const QString &path)
 {
-    s_temporaryFolder = path;
+    return std::exchange(s_temporaryFolder, path);
 }
 
 QString Folders::programFile(const QString &name)

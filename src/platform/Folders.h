@@ -11,10 +11,11 @@ QString preferencesFolder();
 // A private folder for temporary files, unique to this run and removed at exit.
 QString temporaryFolder();
 
-// Overrides for tests; an empty path restores the default.
-void setProgramFolder(const QString &path);
-void setPreferencesFolder(const QString &path);
-void setTemporaryFolder(const QString &path);
+// Overrides for tests; an empty path restores the default. Each returns the
+// override it replaces, so that a test can put it back.
+QString setProgramFolder(const QString &path);
+QString setPreferencesFolder(const QString &path);
+QString setTemporaryFolder(const QString &path);
 
 // A path inside the program folder.
 QString programFile(const QString &name);

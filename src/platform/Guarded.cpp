@@ -27,8 +27,7 @@ void Guard::reportUnhandled(const QString &message)
         try {
             installedHandler()(message);
             return;
-        } catch (...) {
-        }
+        } catch (...) { }
     }
     Prompter::instance().message(internalErrorText(message));
 }

@@ -8,6 +8,5 @@ class IllegalCastException : public RuntimeException
 public:
     explicit IllegalCastException(const QString &message = QStringLiteral("IllegalCastException"))
         : RuntimeException(message)
-    {
-    }
+    { }
 };

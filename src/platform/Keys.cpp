@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace {
 std::optional<Qt::KeyboardModifiers> s_override;
 
@@ -28,7 +30,7 @@ bool Keys::shiftKey()
     return current().testFlag(Qt::ShiftModifier);
 }
 
-void Keys::setOverride(std::optional<Qt::KeyboardModifiers> modifiers)
+std::optional<Qt::KeyboardModifiers> Keys::setOverride(std::optional<Qt::KeyboardModifiers> modifiers)
 {
-    s_override = modifiers;
+    return std::exchange(s_override, modifiers);
 }

@@ -8,6 +8,5 @@ class NilObjectException : public RuntimeException
 public:
     explicit NilObjectException(const QString &message = QStringLiteral("NilObjectException"))
         : RuntimeException(message)
-    {
-    }
+    { }
 };

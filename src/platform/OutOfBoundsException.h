@@ -8,6 +8,5 @@ class OutOfBoundsException : public RuntimeException
 public:
     explicit OutOfBoundsException(const QString &message = QStringLiteral("OutOfBoundsException"))
         : RuntimeException(message)
-    {
-    }
+    { }
 };

@@ -5,7 +5,7 @@
 namespace {
 Prompter s_fallback;
 Prompter *s_active = nullptr;
-}
+} // namespace
 
 Prompter::~Prompter()
 {
@@ -28,9 +28,7 @@ void Prompter::message(const QString &text)
     qWarning().noquote() << text;
 }
 
-void Prompter::beep()
-{
-}
+void Prompter::beep() { }
 
 QString Prompter::openFileName(const QString &, const QString &, const QString &)
 {

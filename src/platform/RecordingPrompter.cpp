@@ -1,7 +1,7 @@
 #include "platform/RecordingPrompter.h"
 
-#include <QObject>
 #include <QDialog>
+#include <QObject>
 
 RecordingPrompter::RecordingPrompter()
     : m_previous(&Prompter::instance())
@@ -17,30 +17,30 @@ RecordingPrompter::~RecordingPrompter()
 
 void RecordingPrompter::message(const QString &text)
 {
-    m_events.append({Kind::Message, text});
+    m_events.append({ Kind::Message, text });
 }
 
 void RecordingPrompter::beep()
 {
-    m_events.append({Kind::Beep, QString()});
+    m_events.append({ Kind::Beep, QString() });
 }
 
 QString RecordingPrompter::openFileName(const QString &caption, const QString &, const QString &)
 {
-    m_events.append({Kind::OpenFile, caption});
+    m_events.append({ Kind::OpenFile, caption });
     return nextFileName();
 }
 
 QString RecordingPrompter::saveFileName(const QString &caption, const QString &proposedPath, const QString &)
 {
-    m_events.append({Kind::SaveFile, caption});
+    m_events.append({ Kind::SaveFile, caption });
     m_lastProposedPath = proposedPath;
     return nextFileName();
 }
 
 int RecordingPrompter::runModal(QDialog *dialog)
 {
-    m_events.append({Kind::Modal, dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString()});
+    m_events.append({ Kind::Modal, dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString() });
     if (m_modalScripts.empty())
         return 0;
     ModalScript script = std::move(m_modalScripts.front());

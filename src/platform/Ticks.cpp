@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <utility>
+
 namespace {
 std::function<qint64()> s_source;
 
@@ -23,7 +25,7 @@ qint64 Ticks::now()
     return startTimer().elapsed() * 60 / 1000;
 }
 
-void Ticks::setSource(std::function<qint64()> source)
+std::function<qint64()> Ticks::setSource(std::function<qint64()> source)
 {
-    s_source = std::move(source);
+    return std::exchange(s_source, std::move(source));
 }

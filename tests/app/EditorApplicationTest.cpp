@@ -1,12 +1,12 @@
-#include "ShellTestSupport.h"
+#include "support/WindowTestSupport.h"
 
 #include "app/EditorApplication.h"
-#include "app/Preferences.h"
 #include "app/RecentFilesManager.h"
 #include "platform/Folders.h"
 #include "platform/RecordingPrompter.h"
 #include "platform/RuntimeException.h"
 #include "platform/WindowRegistry.h"
+#include "settings/Preferences.h"
 #include "support/TestFolder.h"
 
 #include <QPushButton>

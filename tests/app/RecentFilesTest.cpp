@@ -1,12 +1,12 @@
-#include "ShellTestSupport.h"
+#include "support/WindowTestSupport.h"
 
 #include "app/EditorApplication.h"
-#include "app/Preferences.h"
 #include "app/RecentFilesManager.h"
 #include "app/RecentMenuItem.h"
-#include "app/TransportableArray.h"
-#include "app/TransportableFolderItem.h"
-#include "app/TransportableString.h"
+#include "settings/Preferences.h"
+#include "settings/TransportableArray.h"
+#include "settings/TransportableFolderItem.h"
+#include "settings/TransportableString.h"
 #include "support/TestFolder.h"
 
 #include <QFile>

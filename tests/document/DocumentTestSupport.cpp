@@ -1,12 +1,12 @@
 #include "DocumentTestSupport.h"
 
 #include "app/EditorApplication.h"
-#include "app/SaveChanges.h"
 #include "document/InfoWindow.h"
 #include "document/TextWindow.h"
 #include "platform/FolderItem.h"
 #include "platform/RecordingPrompter.h"
 #include "platform/WindowRegistry.h"
+#include "windowkit/SaveChanges.h"
 #include "xml/MyXMLContainer.h"
 
 #include <QApplication>
@@ -72,11 +72,11 @@ void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, 
             return 0;
         if (question)
             *question = saveChanges->StaticText1->text();
-        if (button == QLatin1String("DoSave"))
+        if (button == SaveChanges::DoSave)
             saveChanges->SaveButton->click();
-        else if (button == QLatin1String("DontSave"))
+        else if (button == SaveChanges::DontSave)
             saveChanges->DontSaveButton->click();
-        else if (button == QLatin1String("CancelClose"))
+        else if (button == SaveChanges::CancelClose)
             saveChanges->buttonCancel->click();
         return saveChanges->result();
     });
@@ -93,16 +93,6 @@ void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow 
         (select ? info->SelectInfo : info->Cancel)->click();
         return info->result();
     });
-}
-
-void closeAllWindows()
-{
-    RecordingPrompter quiet;
-    for (QWidget *window : WindowRegistry::instance().windows()) {
-        window->setWindowModified(false);
-        delete window;
-    }
-    QApplication::processEvents();
 }
 
 } // namespace DocumentTestSupport

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "support/QtPrinters.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
-#include <ostream>
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+// Deletes every window without asking (support/WindowTestSupport.cpp).
+void closeAllWindows();
 
 class InfoWindow;
 class RecordingPrompter;
@@ -33,6 +31,6 @@ void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, 
 // Answers the next properties dialog: fill changes its fields, then Select
 // (or Cancel) is clicked.
 void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow &)> fill, bool select = true);
-// Closes and deletes every open window.
-void closeAllWindows();
+// Closes and deletes every open window (support/WindowTestSupport.h).
+using ::closeAllWindows;
 } // namespace DocumentTestSupport

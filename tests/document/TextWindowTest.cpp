@@ -1,14 +1,16 @@
 #include "DocumentTestSupport.h"
 
 #include "app/EditorApplication.h"
-#include "app/Menu.h"
 #include "document/InfoWindow.h"
 #include "document/SignedText.h"
+#include "document/SignedTextDocument.h"
 #include "document/TextWindow.h"
 #include "document/UtteranceListModel.h"
 #include "platform/RecordingPrompter.h"
 #include "platform/WindowRegistry.h"
 #include "support/TestFolder.h"
+#include "windowkit/Menu.h"
+#include "windowkit/WindowGlobals.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLElement.h"
@@ -311,4 +313,65 @@ TEST_F(TextWindowTest, DocumentsOpenFromTheCommandLineAndFromOpen)
     ASSERT_EQ(textWindowCount(), 2);
     EXPECT_EQ(WindowRegistry::instance().first<TextWindow>()->Title(), QStringLiteral("second.xml"));
     EXPECT_EQ(WindowRegistry::instance().first<TextWindow>()->GetFilename(), QStringLiteral("second.xml"));
+}
+
+TEST_F(TextWindowTest, TheListAndTheTitleFollowTheDocument)
+{
+    TextWindow *window = openSample();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(WindowGlobals::CastToTextWindow(window), window);
+    SignedTextDocument &document = window->document();
+    EXPECT_EQ(document.container(), window->container.get());
+
+    document.insertUtterance(2, QStringLiteral("Third"));
+    document.moveUtterance(2, 0);
+    document.removeUtterance(2);
+    const UtteranceListModel *model = window->utterancesModel();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->cellText(0, 0), QStringLiteral("Third"));
+    EXPECT_EQ(model->cellText(1, 0), QStringLiteral("The house is big & old"));
+    EXPECT_EQ(model->cellText(1, 1), QStringLiteral("HOUSE BIG "));
+    EXPECT_TRUE(window->GetNeedsSave());
+    EXPECT_TRUE(window->isWindowModified());
+
+    document.setTitle(QStringLiteral("renamed.orvik"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("renamed.orvik"));
+    EXPECT_EQ(window->Title(), QStringLiteral("renamed.orvik"));
+}
+
+TEST_F(TextWindowTest, ADoubleClickOnTheGlossesOpensTheRegisteredUtteranceWindow)
+{
+    TextWindow *window = openSample();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QList<int> opened;
+    TextWindow::setUtteranceWindowOpener([&opened, window](TextWindow &from, int row) {
+        EXPECT_EQ(&from, window);
+        opened.append(row);
+    });
+    QTableView *list = window->utterances;
+    for (int column : { 0, 1 }) {
+        const QRect cell = list->visualRect(list->model()->index(1, column));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+    }
+    TextWindow::setUtteranceWindowOpener(nullptr);
+    // Only the glosses column opens, on the row double-clicked.
+    EXPECT_EQ(opened, QList<int>({ 1 }));
+}
+
+TEST_F(TextWindowTest, TheListFollowsTheWindowsSize)
+{
+    TextWindow *window = openSample();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QWidget *content = window->centralWidget();
+    const QSize before = content->size();
+    window->resize(window->width() + 100, window->height() + 60);
+    QApplication::processEvents();
+    ASSERT_EQ(content->size(), before + QSize(100, 60));
+    EXPECT_EQ(window->utterances->geometry(), QRect(-2, 49, content->width() + 2, content->height() - 49));
+    EXPECT_EQ(window->info->geometry(), QRect(content->width() - 58, 6, 38, 38));
+    EXPECT_EQ(window->appendButton->geometry(), QRect(12, 6, 38, 38));
 }

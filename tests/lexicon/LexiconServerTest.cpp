@@ -62,6 +62,13 @@ TEST_F(LexiconServer, ConnectsFromTheFileAsTheServerType)
     EXPECT_EQ(m_gateway.Boolean2DatabaseString(QStringLiteral("1")), QStringLiteral("true"));
 }
 
+TEST_F(LexiconServer, TheSessionHasStandardStrings)
+{
+    EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("show standard_conforming_strings")), QStringLiteral("on"));
+    EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("select 'from sign\\'")), QStringLiteral("from sign\\"));
+    EXPECT_EQ(m_gateway.lastStatement(), QStringLiteral("select 'from sign\\'"));
+}
+
 TEST_F(LexiconServer, QueriesReachThePrefixedTablesAndFunctions)
 {
     EXPECT_EQ(

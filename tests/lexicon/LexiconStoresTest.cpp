@@ -336,4 +336,67 @@ TEST_P(LexiconServers, WrongCredentialsBeepOnceThenTheDialogAsks)
     EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("select count(*) from sign")), QStringLiteral("0"));
 }
 
+TEST_P(LexiconServers, TheSessionReadsBackslashesAsPlainCharacters)
+{
+    connectGateway();
+    if (GetParam() == Store::MySQL) {
+        const QStringList modes = m_gateway.SQLValue(QStringLiteral("select @@SESSION.sql_mode")).split(u',');
+        EXPECT_TRUE(modes.contains(QStringLiteral("NO_BACKSLASH_ESCAPES"))) << modes.join(u',').toStdString();
+        // The server's other modes stay in force.
+        const QString serverModes = m_direct->value(QStringLiteral("select @@SESSION.sql_mode"));
+        for (const QString &mode : serverModes.split(u',', Qt::SkipEmptyParts))
+            EXPECT_TRUE(modes.contains(mode)) << mode.toStdString();
+    } else {
+        EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("show standard_conforming_strings")), QStringLiteral("on"));
+    }
+    // A literal ending in a backslash ends where the rewrites think it does.
+    m_gateway.SQLExecute(QStringLiteral("insert into sampa(written,spoken) values ('a\\', 'insert into x')"));
+    ASSERT_FALSE(m_gateway.DatabaseError()) << m_gateway.DatabaseErrorMessage().toStdString();
+    EXPECT_TRUE(m_gateway.lastStatement().endsWith(QStringLiteral(" values ('a\\', 'insert into x')")))
+        << m_gateway.lastStatement().toStdString();
+    EXPECT_EQ(m_direct->column(QStringLiteral("select concat(written, '|', spoken) from sampa")),
+        QStringList { QStringLiteral("a\\|insert into x") });
+    EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, LexiconServers, testing::Values(Store::MySQL, Store::PostgreSQL), storeName);
+
+// A PostgreSQL database whose sessions start without standard strings: the
+// gateway's session has them all the same, and bound values keep their
+// backslashes.
+TEST(LexiconPostgreSQLSession, StandardStringsWhereTheDatabaseDefaultIsOff)
+{
+    const auto server = TestServers::postgres();
+    const auto admin = lexiconServerAdmin();
+    ORVIK_REQUIRE_SERVER(admin, "PostgreSQL");
+    ORVIK_REQUIRE_SERVER(server, "PostgreSQL");
+    const QString database = QStringLiteral("orvik_test_nonstandard_strings");
+    {
+        Direct direct(QStringLiteral("QPSQL"), admin->database, admin, admin->user, admin->password);
+        ASSERT_TRUE(direct.isOpen()) << direct.error().toStdString();
+        const QString exists = direct.value(
+            QStringLiteral("select count(*) from pg_database where datname = '") + database + QStringLiteral("'"));
+        if (exists == QStringLiteral("0")) {
+            ASSERT_TRUE(direct.exec(QStringLiteral("CREATE DATABASE ") + database)) << direct.error().toStdString();
+        }
+        ASSERT_TRUE(direct.exec(
+            QStringLiteral("ALTER DATABASE ") + database + QStringLiteral(" SET standard_conforming_strings = off")))
+            << direct.error().toStdString();
+    }
+    ServerCoordinates coordinates = *server;
+    coordinates.database = database;
+    {
+        Direct plain(QStringLiteral("QPSQL"), database, coordinates);
+        ASSERT_EQ(plain.value(QStringLiteral("show standard_conforming_strings")), QStringLiteral("off"));
+    }
+
+    RecordingPrompter prompter;
+    LexiconGateway gateway;
+    ASSERT_TRUE(gateway.attempt(serverSettings(QStringLiteral("postgreSQLDatabase"), coordinates)))
+        << gateway.connectionErrorMessage().toStdString();
+    EXPECT_EQ(gateway.SQLValue(QStringLiteral("show standard_conforming_strings")), QStringLiteral("on"));
+    for (const QString &text : hostileTexts())
+        EXPECT_EQ(gateway.SQLValue(QStringLiteral("select cast(? as text)"), { text }), text);
+    EXPECT_EQ(gateway.SQLValue(QStringLiteral("select 'a\\'")), QStringLiteral("a\\"));
+    EXPECT_TRUE(prompter.events().isEmpty()) << prompter.messages().join(QLatin1Char('\n')).toStdString();
+}

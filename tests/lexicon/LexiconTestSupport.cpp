@@ -76,7 +76,11 @@ bool Direct::runScript(const QString &path)
         m_error = QStringLiteral("cannot read ") + path;
         return false;
     }
-    return exec(SqlText::scriptStatements(QString::fromUtf8(file.readAll())));
+    const QString driver = m_db.driverName();
+    const SqlText::Quoting quoting = driver == QLatin1String("QSQLITE") ? SqlText::Quoting::sqlite()
+        : driver == QLatin1String("QPSQL")                              ? SqlText::Quoting::postgreSQL()
+                                                                        : SqlText::Quoting::mySQL(true);
+    return exec(SqlText::scriptStatements(QString::fromUtf8(file.readAll()), quoting));
 }
 
 QString Direct::value(const QString &query)

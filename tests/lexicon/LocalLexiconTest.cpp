@@ -8,6 +8,7 @@
 #include "platform/OutOfBoundsException.h"
 #include "platform/RecordingPrompter.h"
 #include "support/TestFolder.h"
+#include "support/WindowSeams.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -88,7 +89,7 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
     ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("SignData.rsd"))));
     RecordingPrompter prompter;
     LexiconGateway gateway;
-    LexiconGateway::setCurrent(&gateway);
+    CurrentGatewayScope current(&gateway);
     ASSERT_TRUE(LexiconConnector::Connect2DB(gateway));
     EXPECT_TRUE(prompter.events().isEmpty());
     EXPECT_EQ(gateway.DatabaseType(), QStringLiteral("REALSqlDatabase"));
@@ -134,7 +135,6 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
     EXPECT_EQ(SAMPA::sampa(QStringLiteral("café")), QStringLiteral("\"k{feI"));
     EXPECT_EQ(SAMPA::sampa(QStringLiteral("no such word")), QString());
     EXPECT_TRUE(prompter.events().isEmpty());
-    LexiconGateway::setCurrent(nullptr);
 }
 
 TEST(LocalLexicon, ShippedSampleFilesImportIntoTheShippedLexicon)
@@ -142,7 +142,7 @@ TEST(LocalLexicon, ShippedSampleFilesImportIntoTheShippedLexicon)
     TestFolder folder(TestFolder::Contents::ProgramData);
     RecordingPrompter prompter;
     LexiconGateway gateway;
-    LexiconGateway::setCurrent(&gateway);
+    CurrentGatewayScope current(&gateway);
     ASSERT_TRUE(gateway.attempt(localSettings(QStringLiteral("SignData.rsd"))));
     const QString before = gateway.SQLValue(QStringLiteral("select count(*) from sampa"));
     SAMPA::ImportSampa();
@@ -150,7 +150,6 @@ TEST(LocalLexicon, ShippedSampleFilesImportIntoTheShippedLexicon)
     EXPECT_EQ(gateway.SQLValue(QStringLiteral("select count(*) from sampa")), before);
     // "sampa.txt" is Latin-1.
     EXPECT_EQ(SAMPA::sampa(QStringLiteral("naïve")), QStringLiteral("naI\"i:v"));
-    LexiconGateway::setCurrent(nullptr);
 }
 
 TEST(LocalLexicon, EmptyConnectionFileGoesStraightToTheDialog)
@@ -273,6 +272,46 @@ TEST(LocalLexicon, AFileThatIsNoDatabaseFailsTheAttempt)
     EXPECT_TRUE(gateway.DatabaseType().isEmpty());
 }
 
+TEST(LocalLexicon, AFileWithoutTheSignTableIsNoLexicon)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("notes.rsd"), QByteArray(4096, 'x'));
+    folder.write(QStringLiteral("empty.rsd"), QByteArray());
+    {
+        Direct other(QStringLiteral("QSQLITE"), folder.filePath(QStringLiteral("other.rsd")));
+        ASSERT_TRUE(other.exec(QStringLiteral("CREATE TABLE sampa (written TEXT, spoken TEXT)")));
+        Direct upper(QStringLiteral("QSQLITE"), folder.filePath(QStringLiteral("upper.rsd")));
+        ASSERT_TRUE(upper.exec(QStringLiteral("CREATE TABLE SIGN (signID INTEGER, gloss TEXT)")));
+    }
+    LexiconGateway gateway;
+    ASSERT_FALSE(gateway.attempt(localSettings(QStringLiteral("notes.rsd"))));
+    const QString notADatabase = gateway.connectionErrorMessage();
+    for (const QString &name : { QStringLiteral("empty.rsd"), QStringLiteral("other.rsd") }) {
+        const QByteArray before = folder.read(name);
+        EXPECT_FALSE(gateway.attempt(localSettings(name))) << name.toStdString();
+        EXPECT_EQ(gateway.connectionErrorMessage(), notADatabase) << name.toStdString();
+        EXPECT_FALSE(gateway.isConnected());
+        EXPECT_TRUE(gateway.DatabaseType().isEmpty());
+        EXPECT_EQ(folder.read(name), before) << name.toStdString();
+    }
+    // Table names are read in any letter case.
+    EXPECT_TRUE(gateway.attempt(localSettings(QStringLiteral("upper.rsd"))))
+        << gateway.connectionErrorMessage().toStdString();
+
+    // Named in the dialog, it is refused like any file that is no database.
+    RecordingPrompter prompter;
+    prompter.queueModal(
+        [](QDialog *dialog) { return answerDialog(dialog, localSettings(QStringLiteral("empty.rsd"))); });
+    prompter.queueModal(cancelDialog);
+    LexiconGateway dialogGateway;
+    EXPECT_FALSE(LexiconConnector::Connect2DB(dialogGateway));
+    ASSERT_FALSE(prompter.messages().isEmpty());
+    EXPECT_EQ(prompter.messages().first(),
+        QStringLiteral("Connection to \"empty.rsd\" failed! ") + notADatabase
+            + QStringLiteral("\rPlease enter the database name."));
+    EXPECT_EQ(folder.read(QStringLiteral("empty.rsd")), QByteArray());
+}
+
 TEST(LocalLexicon, DialogThatReturnsWithoutAnAnswerCountsAsCancel)
 {
     TestFolder folder;
@@ -317,6 +356,6 @@ TEST(LocalLexicon, RowSetReadsFieldsByNumberAndName)
 
 TEST(LocalLexicon, SampaImportWithoutGatewayRaises)
 {
-    LexiconGateway::setCurrent(nullptr);
+    CurrentGatewayScope none(nullptr);
     EXPECT_THROW(SAMPA::ImportSampa(), NilObjectException);
 }

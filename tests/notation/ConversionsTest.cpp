@@ -122,6 +122,29 @@ TEST_F(Conversions, BareTokenStringBecomesAMinimalSigmlDocument)
     EXPECT_EQ(sigml.split(QLatin1Char('\r')).size(), 9);
 }
 
+TEST_F(Conversions, SigmlHasNoElementForAnEmptyField)
+{
+    const QString head = QStringLiteral("<sigml>\r\t<hns_sign gloss=\"g\">\r\t\t<hamnosys_manual>\r");
+    const QString tail = QStringLiteral("\t\t</hamnosys_manual>\r  </hns_sign>\r</sigml>");
+    const QString fist = QStringLiteral("\t\t\t<hamfist/>\r");
+    const QString flat = QStringLiteral("\t\t\t<hamflathand/>\r");
+    // A trailing separator, as a fingerspelled word whose last letter is
+    // missing from the alphabet ends, a doubled one and a leading one.
+    const std::pair<const char *, QString> cases[] = { { "hamfist,hamflathand,", fist + flat },
+        { "hamfist,,hamflathand", fist + flat }, { ",hamfist", fist }, { ",", QString() }, { ",,", QString() } };
+    for (const auto &[tokens, lines] : cases)
+        EXPECT_EQ(Tokens2Sigml(QString::fromLatin1(tokens), QStringLiteral("g")).toStdString(),
+            (head + lines + tail).toStdString())
+            << tokens;
+    // A blank field is a token as it stands.
+    EXPECT_EQ(Tokens2Sigml(QStringLiteral("hamfist, "), QStringLiteral("g")),
+        head + fist + QStringLiteral("\t\t\t< />\r") + tail);
+    // With explicit framing too.
+    EXPECT_EQ(Tokens2Sigml(QStringLiteral("(hamfistXx)"), QStringLiteral("g"), QStringLiteral("("), QStringLiteral("x"),
+                  QStringLiteral(")")),
+        head + fist + tail);
+}
+
 TEST_F(Conversions, SigmlGlossIsEncodedAndAnEmptyTokenStringHasNoElement)
 {
     EXPECT_EQ(Tokens2Sigml(QString(), QStringLiteral("a \"<b>\" & 'c'")),

@@ -17,10 +17,10 @@ TEST(Guarded, EscapingExceptionsBecomeTheInternalErrorMessage)
     EXPECT_FALSE(guarded([] { throw std::runtime_error("plain"); }));
     EXPECT_FALSE(guarded([] { throw 42; }));
     EXPECT_EQ(prompter.messages(),
-              QStringList({QStringLiteral("Internal error: disk on fire\nProceed with caution."),
-                           QStringLiteral("Internal error: OutOfBoundsException\nProceed with caution."),
-                           QStringLiteral("Internal error: plain\nProceed with caution."),
-                           QStringLiteral("Internal error: unknown exception\nProceed with caution.")}));
+        QStringList({ QStringLiteral("Internal error: disk on fire\nProceed with caution."),
+            QStringLiteral("Internal error: OutOfBoundsException\nProceed with caution."),
+            QStringLiteral("Internal error: plain\nProceed with caution."),
+            QStringLiteral("Internal error: unknown exception\nProceed with caution.") }));
 }
 
 TEST(Guarded, PlatformErrorsShareTheRuntimeBase)
@@ -44,11 +44,11 @@ TEST(Guarded, InstalledHandlerTakesOverAndAFailingOneFallsBack)
     QStringList seen;
     Guard::setUnhandledExceptionHandler([&seen](const QString &message) { seen.append(message); });
     guarded([] { throw RuntimeException(QStringLiteral("one")); });
-    EXPECT_EQ(seen, QStringList{QStringLiteral("one")});
+    EXPECT_EQ(seen, QStringList { QStringLiteral("one") });
     EXPECT_TRUE(prompter.messages().isEmpty());
 
     Guard::setUnhandledExceptionHandler([](const QString &) { throw std::runtime_error("handler broke"); });
     guarded([] { throw RuntimeException(QStringLiteral("two")); });
-    EXPECT_EQ(prompter.messages(), QStringList{Guard::internalErrorText(QStringLiteral("two"))});
+    EXPECT_EQ(prompter.messages(), QStringList { Guard::internalErrorText(QStringLiteral("two")) });
     Guard::setUnhandledExceptionHandler(nullptr);
 }

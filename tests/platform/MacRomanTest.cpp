@@ -24,8 +24,8 @@ TEST(MacRoman, KnownBytes)
         unsigned char byte;
         char16_t expected;
     };
-    const Case cases[] = {{0x8A, u'ä'}, {0x8E, u'é'}, {0x80, u'Ä'}, {0xA7, u'ß'}, {0xDB, u'€'},
-                          {0xCA, u'\u00A0'}, {0xF0, u'\uF8FF'}, {0xFF, u'ˇ'}, {0x41, u'A'}};
+    const Case cases[] = { { 0x8A, u'ä' }, { 0x8E, u'é' }, { 0x80, u'Ä' }, { 0xA7, u'ß' }, { 0xDB, u'€' },
+        { 0xCA, u'\u00A0' }, { 0xF0, u'\uF8FF' }, { 0xFF, u'ˇ' }, { 0x41, u'A' } };
     for (const Case &c : cases) {
         const QString decoded = MacRoman::decode(QByteArray(1, static_cast<char>(c.byte)));
         EXPECT_EQ(decoded, QString(QChar(c.expected))) << "byte " << int(c.byte);

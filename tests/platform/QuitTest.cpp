@@ -34,7 +34,7 @@ TEST(Quit, ARefusingWindowCancelsTheQuitAndKeepsTheOthersOpen)
     auto back = std::make_unique<Closable>();
     auto refusing = std::make_unique<Closable>();
     auto front = std::make_unique<Closable>();
-    for (Closable *window : {back.get(), refusing.get(), front.get()}) {
+    for (Closable *window : { back.get(), refusing.get(), front.get() }) {
         WindowRegistry::instance().add(window);
         window->show();
     }

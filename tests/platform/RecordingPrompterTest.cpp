@@ -18,16 +18,14 @@ TEST(RecordingPrompter, KeepsMessagesBeepsAndDialogsInOrder)
     Prompter::instance().message(QStringLiteral("first"));
     Prompter::instance().beep();
     EXPECT_EQ(Prompter::instance().saveFileName(QStringLiteral("Save"), QStringLiteral("Title.orvik"), QString()),
-              QStringLiteral("/tmp/a.orvik"));
+        QStringLiteral("/tmp/a.orvik"));
     // Nothing queued: the dialog counts as cancelled.
     EXPECT_EQ(Prompter::instance().openFileName(QStringLiteral("Open"), QString(), QString()), QString());
     Prompter::instance().message(QStringLiteral("second"));
 
-    const QList<RecordingPrompter::Event> expected = {{Kind::Message, QStringLiteral("first")},
-                                                      {Kind::Beep, QString()},
-                                                      {Kind::SaveFile, QStringLiteral("Save")},
-                                                      {Kind::OpenFile, QStringLiteral("Open")},
-                                                      {Kind::Message, QStringLiteral("second")}};
+    const QList<RecordingPrompter::Event> expected = { { Kind::Message, QStringLiteral("first") },
+        { Kind::Beep, QString() }, { Kind::SaveFile, QStringLiteral("Save") },
+        { Kind::OpenFile, QStringLiteral("Open") }, { Kind::Message, QStringLiteral("second") } };
     EXPECT_EQ(prompter.events(), expected);
     EXPECT_EQ(prompter.beeps(), 1);
     EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("Title.orvik"));
@@ -71,5 +69,5 @@ TEST(RecordingPrompter, ScriptFillsAndClosesADialogWithoutAModalLoop)
     // No script left: rejected, and still recorded.
     EXPECT_EQ(Prompter::instance().runModal(&dialog), QDialog::Rejected);
     ASSERT_EQ(prompter.events().size(), 2);
-    EXPECT_EQ(prompter.events().at(1), (RecordingPrompter::Event{Kind::Modal, QStringLiteral("QDialog")}));
+    EXPECT_EQ(prompter.events().at(1), (RecordingPrompter::Event { Kind::Modal, QStringLiteral("QDialog") }));
 }

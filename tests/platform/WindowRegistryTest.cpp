@@ -20,7 +20,7 @@ TEST(WindowRegistry, KeepsWindowsFrontToBackWithStableNumbers)
     registry.add(third.get());
     registry.add(third.get()); // twice changes nothing
 
-    EXPECT_EQ(registry.windows(), (QList<QWidget *>{third.get(), second.get(), first.get()}));
+    EXPECT_EQ(registry.windows(), (QList<QWidget *> { third.get(), second.get(), first.get() }));
     const int firstNumber = registry.number(first.get());
     const int secondNumber = registry.number(second.get());
     EXPECT_NE(firstNumber, 0);
@@ -28,7 +28,7 @@ TEST(WindowRegistry, KeepsWindowsFrontToBackWithStableNumbers)
 
     // Raising a window changes the order, never the numbers.
     registry.bringToFront(first.get());
-    EXPECT_EQ(registry.windows(), (QList<QWidget *>{first.get(), third.get(), second.get()}));
+    EXPECT_EQ(registry.windows(), (QList<QWidget *> { first.get(), third.get(), second.get() }));
     EXPECT_EQ(registry.number(first.get()), firstNumber);
     EXPECT_EQ(registry.windowWithNumber(secondNumber), second.get());
 
@@ -37,7 +37,7 @@ TEST(WindowRegistry, KeepsWindowsFrontToBackWithStableNumbers)
     EXPECT_TRUE(registry.contains(second.get()));
     EXPECT_EQ(registry.first<QDialog>(), second.get());
     second.reset();
-    EXPECT_EQ(registry.windows(), (QList<QWidget *>{first.get(), third.get()}));
+    EXPECT_EQ(registry.windows(), (QList<QWidget *> { first.get(), third.get() }));
     EXPECT_EQ(registry.windowWithNumber(secondNumber), nullptr);
     EXPECT_EQ(registry.first<QDialog>(), nullptr);
     auto fourth = std::make_unique<QDialog>();

@@ -67,7 +67,7 @@ void openServer(QSqlDatabase &db, const ServerCoordinates &server)
 TEST(SqlDriverSmoke, DriversArePresent)
 {
     const QStringList drivers = QSqlDatabase::drivers();
-    for (const char *name : {"QSQLITE", "QPSQL", "QMYSQL"})
+    for (const char *name : { "QSQLITE", "QPSQL", "QMYSQL" })
         EXPECT_TRUE(drivers.contains(QLatin1String(name))) << name;
 }
 

@@ -22,14 +22,6 @@ TestFolder::TestFolder(Contents contents)
             QFile::copy(file, target);
         }
     }
-    Folders::setProgramFolder(m_dir.path());
-    Folders::setPreferencesFolder(m_dir.path());
-}
-
-TestFolder::~TestFolder()
-{
-    Folders::setProgramFolder(QString());
-    Folders::setPreferencesFolder(QString());
 }
 
 QString TestFolder::write(const QString &name, const QByteArray &bytes) const

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "support/Seams.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
 // A private folder for one test, with the program's data files copied in when
-// asked; Folders points the program folder at it for the test's lifetime.
+// asked; Folders points the program and preferences folders at it for the
+// test's lifetime and then back at what they were.
 class TestFolder
 {
 public:
     enum class Contents { Empty, ProgramData };
     explicit TestFolder(Contents contents = Contents::Empty);
-    ~TestFolder();
 
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -20,4 +22,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    ProgramFolderScope m_programFolder { m_dir.path() };
+    PreferencesFolderScope m_preferencesFolder { m_dir.path() };
 };

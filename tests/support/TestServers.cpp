@@ -37,5 +37,6 @@ std::optional<ServerCoordinates> TestServers::lexiconServer()
 bool TestServers::serversRequired()
 {
     const QString ci = qEnvironmentVariable("CI").toLower();
-    return ci == QLatin1String("true") || ci == QLatin1String("1") || !qEnvironmentVariableIsEmpty("ORVIK_REQUIRE_SERVERS");
+    return ci == QLatin1String("true") || ci == QLatin1String("1")
+        || !qEnvironmentVariableIsEmpty("ORVIK_REQUIRE_SERVERS");
 }

@@ -31,7 +31,8 @@ bool runScripts(const QString &databasePath, const QStringList &scripts)
             break;
         }
         QSqlQuery query(db);
-        for (const QString &statement : SqlText::scriptStatements(QString::fromUtf8(file.readAll()))) {
+        for (const QString &statement :
+            SqlText::scriptStatements(QString::fromUtf8(file.readAll()), SqlText::Quoting::sqlite())) {
             if (!query.exec(statement)) {
                 std::fprintf(stderr, "%s: %s\n  in: %s\n", qPrintable(script), qPrintable(query.lastError().text()),
                     qPrintable(statement.left(200)));

@@ -1,0 +1,108 @@
+#include "settings/Preferences.h"
+
+#include "platform/Folders.h"
+#include "platform/RuntimeException.h"
+#include "settings/TransportManager.h"
+#include "settings/TransportableInteger.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace {
+std::shared_ptr<TransportableDictionary> MyDict;
+qint32 pLastError = 0;
+} // namespace
+
+QString Preferences::FileName()
+{
+    return QStringLiteral("org.orvik.Orvik-Editor.xml");
+}
+
+QString Preferences::FilePath()
+{
+    return QDir(Folders::preferencesFolder()).filePath(FileName());
+}
+
+qint32 Preferences::LastError()
+{
+    return pLastError;
+}
+
+void Preferences::Load()
+{
+    QFile file(FilePath());
+    if (!file.exists()) {
+        pLastError = -1;
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeException(QStringLiteral("The preferences file could not be read."));
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+
+    QDomDocument document;
+    if (!document.setContent(text))
+        throw RuntimeException(QStringLiteral("The preferences file is not well-formed XML."));
+    const TransportableItemPtr item = TransportManager::DecodeTransportableItem(document);
+    if (item && item->Type() != TransportableItem::DictionaryKind)
+        throw RuntimeException(QStringLiteral("The preferences file holds no settings dictionary."));
+    MyDict = std::static_pointer_cast<TransportableDictionary>(item);
+}
+
+void Preferences::Save()
+{
+    if (!MyDict) {
+        pLastError = -1;
+        return;
+    }
+    // The text is complete before the file is touched.
+    const QByteArray text = TransportManager::Save(MyDict).toUtf8();
+    QDir().mkpath(Folders::preferencesFolder());
+    QSaveFile file(FilePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw RuntimeException(QStringLiteral("The preferences file could not be written."));
+    pLastError = 0;
+}
+
+void Preferences::TestSetup()
+{
+    if (!MyDict)
+        MyDict = std::make_shared<TransportableDictionary>();
+}
+
+qint32 Preferences::IntegerValue(const QString &key, qint32 defaultValue)
+{
+    TestSetup();
+    const TransportableItemPtr item = MyDict->Value(key);
+    if (item && item->Type() == TransportableItem::IntegerKind)
+        return static_cast<const TransportableInteger &>(*item).Value;
+    return defaultValue;
+}
+
+void Preferences::SetIntegerValue(const QString &key, qint32 value)
+{
+    TestSetup();
+    MyDict->SetValue(key, std::make_shared<TransportableInteger>(value));
+}
+
+TransportableItemPtr Preferences::ObjectValue(const QString &key)
+{
+    TestSetup();
+    return MyDict->Value(key);
+}
+
+void Preferences::SetObjectValue(const QString &key, TransportableItemPtr item)
+{
+    TestSetup();
+    MyDict->SetValue(key, std::move(item));
+}
+
+void Preferences::Reset()
+{
+    MyDict.reset();
+    pLastError = 0;
+}

@@ -1,0 +1,30 @@
+#include "windowkit/ProgressWindow.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProgressBar>
+
+namespace {
+QPointer<ProgressWindow> s_instance;
+}
+
+ProgressWindow *ProgressWindow::instance()
+{
+    if (!s_instance) {
+        s_instance = new ProgressWindow;
+        qAddPostRoutine([] { delete s_instance.data(); });
+    }
+    return s_instance;
+}
+
+ProgressWindow::ProgressWindow()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Data conversion in progress..."));
+    setFixedSize(318, 70);
+    setWindowModality(Qt::ApplicationModal);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(20, 25, 274, 17);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+}

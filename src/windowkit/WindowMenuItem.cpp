@@ -1,0 +1,51 @@
+#include "windowkit/WindowMenuItem.h"
+
+#include "platform/Guarded.h"
+#include "windowkit/Menu.h"
+#include "windowkit/WindowMenuWindow.h"
+
+#include <QMenu>
+#include <QWidget>
+
+WindowMenuItem::WindowMenuItem(QWidget *window)
+    : QAction(Menu::windowMenu())
+    , mWindow(window)
+{
+    setText(window ? window->windowTitle() : QString());
+    Menu::windowMenu()->addAction(this);
+    connect(this, &QAction::triggered, this, [this] { guarded([this] { Event_Action(); }); });
+}
+
+bool WindowMenuItem::windowIsClosed() const
+{
+    if (!mWindow)
+        return true;
+    if (auto *window = qobject_cast<WindowMenuWindow *>(mWindow.data()))
+        return window->isClosed();
+    return !mWindow->isVisible();
+}
+
+void WindowMenuItem::Event_EnableMenu()
+{
+    if (windowIsClosed()) {
+        Menu::windowMenu()->removeAction(this);
+        mWindow.clear();
+        deleteLater();
+        return;
+    }
+    setText(mWindow->windowTitle());
+    setEnabled(true);
+}
+
+bool WindowMenuItem::Event_Action()
+{
+    if (mWindow && !windowIsClosed()) {
+        if (mWindow->isMinimized())
+            mWindow->showNormal();
+        else
+            mWindow->show();
+        mWindow->raise();
+        mWindow->activateWindow();
+    }
+    return false;
+}

@@ -1,0 +1,89 @@
+#include "settings/Preferences.h"
+#include "platform/RuntimeException.h"
+#include "settings/TransportableArray.h"
+#include "settings/TransportableFolderItem.h"
+#include "settings/TransportableString.h"
+#include "support/TestFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+class PreferencesTest : public testing::Test
+{
+protected:
+    void SetUp() override { Preferences::Reset(); }
+    void TearDown() override { Preferences::Reset(); }
+    TestFolder folder;
+};
+} // namespace
+
+TEST_F(PreferencesTest, FirstRunStartsEmptyAndWritesNothingUntouched)
+{
+    Preferences::Load();
+    EXPECT_EQ(Preferences::LastError(), -1);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::LastError(), -1);
+    EXPECT_FALSE(QFile::exists(Preferences::FilePath()));
+    EXPECT_EQ(Preferences::IntegerValue("MaxRecentFiles", 0), 0);
+    EXPECT_EQ(Preferences::FileName(), "org.orvik.Orvik-Editor.xml");
+}
+
+TEST_F(PreferencesTest, SettingsSurviveSaveAndLoadWithUnknownKeysKept)
+{
+    folder.write(Preferences::FileName(),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TransportableItem><dictionary>"
+        "<item><key>Extra</key><string>Grüße</string></item>"
+        "<item><key>MaxRecentFiles</key><integer>3</integer></item></dictionary></TransportableItem>");
+    Preferences::Load();
+    EXPECT_EQ(Preferences::IntegerValue("MaxRecentFiles", 0), 3);
+    Preferences::SetIntegerValue("Count", 5);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::LastError(), 0);
+
+    Preferences::Reset();
+    Preferences::Load();
+    EXPECT_EQ(Preferences::IntegerValue("Count", 0), 5);
+    const auto extra = Preferences::ObjectValue("Extra");
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(static_cast<const TransportableString &>(*extra).Value, "Grüße");
+}
+
+TEST_F(PreferencesTest, AccessorsGiveDefaultsForOtherKindsAndReplaceAnyKind)
+{
+    Preferences::SetObjectValue("Key", std::make_shared<TransportableString>("text"));
+    EXPECT_EQ(Preferences::IntegerValue("Key", 9), 9);
+    Preferences::SetObjectValue("Nothing", nullptr);
+    EXPECT_EQ(Preferences::IntegerValue("Nothing", 4), 4);
+    Preferences::SetObjectValue("List", std::make_shared<TransportableArray>());
+    Preferences::SetIntegerValue("List", 2);
+    EXPECT_EQ(Preferences::IntegerValue("List", 0), 2);
+}
+
+TEST_F(PreferencesTest, MalformedFilesRaiseAndKeepTheSettings)
+{
+    const QByteArray arrayRoot = "<TransportableItem><array/></TransportableItem>";
+    const QByteArray unknownRoot = "<?xml version=\"1.0\"?><TransportableItem><thing/></TransportableItem>";
+    folder.write(Preferences::FileName(), arrayRoot);
+    EXPECT_THROW(Preferences::Load(), RuntimeException);
+    folder.write(Preferences::FileName(), "<TransportableItem><dictionary>");
+    EXPECT_THROW(Preferences::Load(), RuntimeException);
+
+    // A root of no known kind reads as no settings, without error.
+    folder.write(Preferences::FileName(), unknownRoot);
+    Preferences::Load();
+    EXPECT_EQ(Preferences::IntegerValue("MaxRecentFiles", 0), 0);
+}
+
+TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    folder.write(Preferences::FileName(), "<TransportableItem><dictionary/></TransportableItem>");
+    const QByteArray before = folder.read(Preferences::FileName());
+    Preferences::Load();
+    Preferences::SetIntegerValue("MaxRecentFiles", 10);
+    // A file value without a file cannot be written.
+    Preferences::SetObjectValue("File", std::make_shared<TransportableFolderItem>(FolderItemPtr()));
+    EXPECT_THROW(Preferences::Save(), RuntimeException);
+    EXPECT_EQ(folder.read(Preferences::FileName()), before);
+}

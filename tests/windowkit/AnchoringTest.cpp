@@ -1,0 +1,138 @@
+#include "windowkit/Anchoring.h"
+
+#include "support/QtPrinters.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+using Locks = Anchoring::Locks;
+
+// A 300 x 200 container with one control per case at (50, 40, 100 x 60).
+// Containers are shown: a hidden widget hears of its new size only when shown.
+struct Case
+{
+    const char *what;
+    Locks locks;
+    QRect grown; // after growing the container to 400 x 250
+};
+} // namespace
+
+TEST(Anchoring, EachSideKeepsItsDistanceByTheLocks)
+{
+    const Case cases[] = {
+        { "none", Locks(), QRect(50, 40, 100, 60) },
+        { "top left", Anchoring::TopLeft(), QRect(50, 40, 100, 60) },
+        { "right", Anchoring::LockRight, QRect(150, 40, 100, 60) },
+        { "bottom", Anchoring::LockBottom, QRect(50, 90, 100, 60) },
+        { "left right", Anchoring::LockLeft | Anchoring::LockRight, QRect(50, 40, 200, 60) },
+        { "top bottom", Anchoring::LockTop | Anchoring::LockBottom, QRect(50, 40, 100, 110) },
+        { "right bottom", Anchoring::LockRight | Anchoring::LockBottom, QRect(150, 90, 100, 60) },
+        { "all sides", Anchoring::AllSides(), QRect(50, 40, 200, 110) },
+    };
+    for (const Case &c : cases) {
+        QWidget container;
+        container.resize(300, 200);
+        container.show();
+        auto *control = new QWidget(&container);
+        Anchoring anchoring(&container);
+        anchoring.add(control, c.locks, QRect(50, 40, 100, 60));
+        EXPECT_EQ(control->geometry(), QRect(50, 40, 100, 60)) << c.what;
+        container.resize(400, 250);
+        EXPECT_EQ(control->geometry(), c.grown) << c.what;
+        EXPECT_EQ(anchoring.logicalGeometry(control), c.grown) << c.what;
+        container.resize(300, 200);
+        EXPECT_EQ(control->geometry(), QRect(50, 40, 100, 60)) << c.what;
+    }
+}
+
+TEST(Anchoring, SizesBelowZeroAreKeptAndComeBackExactly)
+{
+    QWidget container;
+    container.resize(659, 189);
+    container.show();
+    auto *list = new QWidget(&container);
+    Anchoring anchoring(&container);
+    anchoring.add(list, Anchoring::AllSides(), QRect(-2, 49, 661, 140));
+
+    container.resize(300, 40);
+    EXPECT_EQ(anchoring.logicalGeometry(list), QRect(-2, 49, 302, -9));
+    EXPECT_EQ(list->geometry(), QRect(-2, 49, 302, 0));
+    container.resize(700, 300);
+    EXPECT_EQ(list->geometry(), QRect(-2, 49, 702, 251));
+
+    // A splitter that moves the control changes the same rectangle.
+    anchoring.setLogicalGeometry(list, QRect(-2, 80, 702, -5));
+    EXPECT_EQ(list->geometry(), QRect(-2, 80, 702, 0));
+    container.resize(700, 320);
+    EXPECT_EQ(list->geometry(), QRect(-2, 80, 702, 15));
+    EXPECT_EQ(anchoring.locks(list), Anchoring::AllSides());
+}
+
+TEST(Anchoring, TheDesignSizeCountsUntilTheContainerHasItsOwn)
+{
+    // A container not yet laid out: the rectangles are for the design size.
+    QWidget container;
+    container.resize(100, 30);
+    auto *button = new QWidget(&container);
+    Anchoring anchoring(&container, QSize(659, 189));
+    anchoring.add(button, Anchoring::LockRight, QRect(601, 6, 38, 38));
+    EXPECT_EQ(anchoring.size(), QSize(659, 189));
+    EXPECT_EQ(button->geometry(), QRect(601, 6, 38, 38));
+    // Its size comes when it is shown.
+    container.resize(700, 189);
+    container.show();
+    EXPECT_EQ(button->geometry(), QRect(642, 6, 38, 38));
+}
+
+TEST(Anchoring, TextsThatDoNotFitGrowAndPushTheControlsRightOfThem)
+{
+    QWidget window;
+    window.resize(300, 120);
+    auto *shortLabel = new QLabel(QStringLiteral("Name:"), &window);
+    shortLabel->setGeometry(10, 10, 80, 20);
+    auto *longLabel = new QLabel(QStringLiteral("A label far longer than its place"), &window);
+    longLabel->setGeometry(10, 40, 40, 20);
+    auto *check = new QCheckBox(QStringLiteral("A check box with a long text"), &window);
+    check->setGeometry(10, 70, 30, 20);
+    auto *first = new QLineEdit(&window);
+    first->setGeometry(95, 10, 150, 22);
+    auto *second = new QLineEdit(&window);
+    second->setGeometry(95, 40, 150, 22);
+    auto *button = new QPushButton(QStringLiteral("OK"), &window);
+    button->setGeometry(150, 90, 100, 24);
+    auto *wrapped = new QLabel(QStringLiteral("A wrapped label keeps its width however long it is"), &window);
+    wrapped->setWordWrap(true);
+    wrapped->setGeometry(260, 10, 30, 60);
+
+    Anchoring anchoring(&window);
+    for (QWidget *control : window.findChildren<QWidget *>())
+        anchoring.add(control, Anchoring::TopLeft());
+    const int shortWidth = shortLabel->width();
+    const int longGrowth = longLabel->sizeHint().width() - 40;
+    const int checkGrowth = check->sizeHint().width() - 30;
+    ASSERT_GT(longGrowth, 0);
+    ASSERT_GT(checkGrowth, 0);
+    ASSERT_LE(shortLabel->sizeHint().width(), 80);
+    ASSERT_LE(button->sizeHint().width(), 100);
+
+    anchoring.fitTexts();
+    EXPECT_EQ(shortLabel->width(), shortWidth);
+    EXPECT_EQ(longLabel->width(), longLabel->sizeHint().width());
+    EXPECT_EQ(check->width(), check->sizeHint().width());
+    // Everything that starts right of the grown controls moves by the larger
+    // growth, so the fields stay aligned.
+    const int push = std::max(longGrowth, checkGrowth);
+    EXPECT_EQ(first->x(), 95 + push);
+    EXPECT_EQ(second->x(), 95 + push);
+    EXPECT_EQ(button->geometry(), QRect(150 + push, 90, 100, 24));
+    EXPECT_EQ(wrapped->geometry(), QRect(260 + push, 10, 30, 60));
+    // The window grows by as much, so the right margin stays.
+    EXPECT_EQ(window.width(), 300 + push);
+    EXPECT_EQ(anchoring.size(), window.size());
+}
