@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 QString s_address;
 quint16 s_port = KelvoManagement::DefaultAvatarPort;
@@ -17,9 +19,10 @@ QString KelvoManagement::KelvoIPAddress()
     return s_address;
 }
 
-void KelvoManagement::setKelvoIPAddress(const QString &address)
+QString KelvoManagement::setKelvoIPAddress(QString address)
 {
-    s_address = address;
+    std::swap(s_address, address);
+    return address;
 }
 
 void KelvoManagement::InitKelvoManagement()
@@ -47,9 +50,9 @@ quint16 KelvoManagement::AvatarPort()
     return s_port;
 }
 
-void KelvoManagement::setAvatarPort(quint16 port)
+quint16 KelvoManagement::setAvatarPort(quint16 port)
 {
-    s_port = port == 0 ? DefaultAvatarPort : port;
+    return std::exchange(s_port, port == 0 ? DefaultAvatarPort : port);
 }
 
 KelvoSocket *KelvoManagement::Send(const QString &text, bool optionKey)

@@ -14,7 +14,8 @@ inline constexpr quint16 DefaultAvatarPort = 8052;
 
 // The current address: "" at start, then what the file or a send set.
 QString KelvoIPAddress();
-void setKelvoIPAddress(const QString &address);
+// Returns the address it replaces.
+QString setKelvoIPAddress(QString address);
 
 // Reads the address file: its first line, without its line end and without
 // trimming, becomes the address. A file that cannot be read changes nothing.
@@ -26,9 +27,10 @@ QString GetKelvoIPAddress(bool optionKey);
 // Always "127.0.0.1"; asks nothing.
 QString AskUserForKelvoIPAddress(const QString &current);
 
-// The port sends go to: 8052. Tests move it to a free port (0 restores 8052).
+// The port sends go to: 8052. Tests move it to a free port (0 restores
+// 8052); returns the port it replaces.
 quint16 AvatarPort();
-void setAvatarPort(quint16 port);
+quint16 setAvatarPort(quint16 port);
 
 // One avatar send: a new connection to GetKelvoIPAddress(optionKey) on the
 // avatar port that delivers text and closes. It returns at once; the

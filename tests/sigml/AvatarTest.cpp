@@ -7,44 +7,30 @@
 #include "sigml/KelvoManagement.h"
 #include "sigml/KelvoSocket.h"
 #include "sigml/SiGML.h"
+#include "support/AvatarPlayer.h"
+#include "support/SiGMLSeams.h"
 #include "support/TestFolder.h"
+#include "support/TestServers.h"
 
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace SiGMLTestSupport;
 
 namespace {
 
-// Leaves the module's address and port as a test found them.
-class AvatarState
-{
-public:
-    AvatarState()
-        : m_address(KelvoManagement::KelvoIPAddress())
-    { }
-    ~AvatarState()
-    {
-        KelvoManagement::setKelvoIPAddress(m_address);
-        KelvoManagement::setAvatarPort(0);
-    }
-
-private:
-    QString m_address;
-};
-
 TEST(KelvoManagement, AddressFromTheFirstLineOfTheFile)
 {
-    AvatarState state;
+    AvatarAddressScope address { QString() };
     TestFolder folder;
-    KelvoManagement::setKelvoIPAddress(QString());
 
     // No file: the address stays; an empty address sends to the loopback and keeps it.
     KelvoManagement::InitKelvoManagement();
@@ -77,8 +63,7 @@ TEST(KelvoManagement, AddressFromTheFirstLineOfTheFile)
 
 TEST(KelvoSocket, ErrorMessages)
 {
-    AvatarState state;
-    KelvoManagement::setKelvoIPAddress(QStringLiteral("player.local"));
+    AvatarAddressScope address { QStringLiteral("player.local") };
     EXPECT_EQ(KelvoSocket::ErrorMessage(QAbstractSocket::HostNotFoundError),
         QStringLiteral("Avatar could not be found at player.local"));
     for (const auto error : { QAbstractSocket::ConnectionRefusedError, QAbstractSocket::RemoteHostClosedError,
@@ -89,86 +74,25 @@ TEST(KelvoSocket, ErrorMessages)
     EXPECT_EQ(KelvoSocket::ErrorMessage(QAbstractSocket::UnknownSocketError), QStringLiteral("Error 99"));
 }
 
-// An avatar player on 127.0.0.1: reads every connection to its end and keeps
-// what each one carried.
-class Player
-{
-public:
-    // port 0 takes any free port.
-    bool listen(quint16 port = 0) { return m_server.listen(QHostAddress::LocalHost, port); }
-    quint16 port() const { return m_server.serverPort(); }
-    void close() { m_server.close(); }
-
-    // Answer every connection with some bytes of our own.
-    void setAnswer(const QByteArray &answer) { m_answer = answer; }
-    // Close every connection at once, reading nothing.
-    void setHangUp(bool hangUp) { m_hangUp = hangUp; }
-
-    Player()
-    {
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *connection = m_server.nextPendingConnection()) {
-                if (m_hangUp) {
-                    connection->abort();
-                    connection->deleteLater();
-                    ++m_hungUp;
-                    continue;
-                }
-                const auto index = m_received.size();
-                m_received.push_back(QByteArray());
-                m_closed.push_back(false);
-                if (!m_answer.isEmpty())
-                    connection->write(m_answer);
-                QObject::connect(connection, &QTcpSocket::readyRead,
-                    [this, connection, index] { m_received[index] += connection->readAll(); });
-                QObject::connect(connection, &QTcpSocket::disconnected, [this, connection, index] {
-                    m_received[index] += connection->readAll();
-                    m_closed[index] = true;
-                    connection->deleteLater();
-                });
-            }
-        });
-    }
-
-    // The texts of the connections that have ended, in the order they came.
-    std::vector<QByteArray> finished() const
-    {
-        std::vector<QByteArray> texts;
-        for (std::size_t i = 0; i < m_received.size(); ++i)
-            if (m_closed[i])
-                texts.push_back(m_received[i]);
-        return texts;
-    }
-    std::size_t connections() const { return m_received.size() + m_hungUp; }
-
-private:
-    QTcpServer m_server;
-    QByteArray m_answer;
-    bool m_hangUp = false;
-    int m_hungUp = 0;
-    std::vector<QByteArray> m_received;
-    std::vector<bool> m_closed;
-};
-
 class AvatarWire : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        KelvoManagement::setKelvoIPAddress(QStringLiteral("127.0.0.1"));
         ASSERT_TRUE(player.listen());
-        KelvoManagement::setAvatarPort(player.port());
+        port.emplace(player.port());
     }
 
     // True once the socket has deleted itself.
     static bool gone(const QPointer<KelvoSocket> &socket)
     {
-        return waitFor([&socket] { return socket.isNull(); });
+        return QTest::qWaitFor([&socket] { return socket.isNull(); }, 10000);
     }
 
-    AvatarState state;
+    AvatarAddressScope address { QStringLiteral("127.0.0.1") };
+    std::optional<AvatarPortScope> port;
     RecordingPrompter prompter;
-    Player player;
+    AvatarPlayer player;
 };
 
 // The whole text as UTF-8, nothing before or after it, then an orderly close.
@@ -181,7 +105,7 @@ TEST_F(AvatarWire, OneConnectionCarriesTheWholeText)
     EXPECT_EQ(socket->address(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(socket->SiGML(), text);
 
-    ASSERT_TRUE(waitFor([this] { return player.finished().size() == 1; }));
+    ASSERT_TRUE(player.waitForTexts(1));
     EXPECT_EQ(player.finished().front(), text.toUtf8());
     EXPECT_TRUE(gone(socket));
     EXPECT_EQ(prompter.messages(), QStringList());
@@ -192,7 +116,7 @@ TEST_F(AvatarWire, TextsOfSeveralMegabytesAndEmptyTexts)
     const QString big = SiGML::WrapSiGML(QString(4 * 1024 * 1024, u'\u00E9'));
     QPointer<KelvoSocket> first = KelvoManagement::Send(big, false);
     QPointer<KelvoSocket> second = KelvoManagement::Send(QString(), false);
-    ASSERT_TRUE(waitFor([this] { return player.finished().size() == 2; }));
+    ASSERT_TRUE(player.waitForTexts(2));
     std::vector<QByteArray> texts = player.finished();
     std::sort(texts.begin(), texts.end(), [](const QByteArray &a, const QByteArray &b) { return a.size() < b.size(); });
     EXPECT_EQ(texts[0], QByteArray());
@@ -207,7 +131,7 @@ TEST_F(AvatarWire, ANewSendLeavesTheEarlierOneRunning)
 {
     QPointer<KelvoSocket> mySocket = KelvoManagement::Send(QStringLiteral("<sigml>\rfirst</sigml>"), false);
     mySocket = KelvoManagement::Send(QStringLiteral("<sigml>\rsecond</sigml>"), false);
-    ASSERT_TRUE(waitFor([this] { return player.finished().size() == 2; }));
+    ASSERT_TRUE(player.waitForTexts(2));
     QStringList texts;
     for (const QByteArray &bytes : player.finished())
         texts << QString::fromUtf8(bytes);
@@ -220,7 +144,7 @@ TEST_F(AvatarWire, AnswersOfThePlayerAreIgnored)
 {
     player.setAnswer(QByteArray(100000, 'x'));
     QPointer<KelvoSocket> socket = KelvoManagement::Send(QStringLiteral("<sigml>\r</sigml>"), false);
-    ASSERT_TRUE(waitFor([this] { return player.finished().size() == 1; }));
+    ASSERT_TRUE(player.waitForTexts(1));
     EXPECT_EQ(player.finished().front(), QByteArray("<sigml>\r</sigml>"));
     EXPECT_TRUE(gone(socket));
     EXPECT_EQ(prompter.messages(), QStringList());
@@ -257,22 +181,21 @@ TEST_F(AvatarWire, PeerClosingAtOnce)
 // The one test on the player's real port: the program sends to 8052 unless told otherwise.
 TEST(AvatarPort, SendsGoToPort8052)
 {
-    AvatarState state;
+    AvatarAddressScope address { QString() };
+    AvatarPortScope port { 0 };
     RecordingPrompter prompter;
-    KelvoManagement::setAvatarPort(0);
     ASSERT_EQ(KelvoManagement::AvatarPort(), 8052);
-    Player player;
+    AvatarPlayer player;
     if (!player.listen(8052)) {
         if (TestServers::serversRequired())
             FAIL() << "port 8052 on 127.0.0.1 is busy, but CI requires this test";
         GTEST_SKIP() << "port 8052 on 127.0.0.1 is busy on this machine; the test needs to play the avatar there";
     }
-    KelvoManagement::setKelvoIPAddress(QString());
     QPointer<KelvoSocket> socket = KelvoManagement::Send(QStringLiteral("<sigml>\r</sigml>"), false);
-    ASSERT_TRUE(waitFor([&player] { return player.finished().size() == 1; }));
+    ASSERT_TRUE(player.waitForTexts(1));
     EXPECT_EQ(player.finished().front(), QByteArray("<sigml>\r</sigml>"));
     EXPECT_EQ(KelvoManagement::KelvoIPAddress(), QStringLiteral("127.0.0.1"));
-    EXPECT_TRUE(waitFor([&socket] { return socket.isNull(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&socket] { return socket.isNull(); }, 10000));
     EXPECT_EQ(prompter.messages(), QStringList());
 }
 

@@ -1,5 +1,6 @@
 // The external converter's contract, played by our own Java stand-in.
 #include "SiGMLTestSupport.h"
+#include "support/ConverterStandIn.h"
 
 #include "platform/Folders.h"
 #include "platform/RecordingPrompter.h"
@@ -30,10 +31,9 @@ TEST(SiGMLConverter, GlossesRenumberedInTextOrder)
 
 TEST(SiGMLConverter, CommandLineInShellForm)
 {
-    Folders::setProgramFolder(QStringLiteral("/opt/orvik editor/it's"));
+    ProgramFolderScope programFolder { QStringLiteral("/opt/orvik editor/it's") };
     EXPECT_EQ(SiGML::ConverterCommandLine(QStringLiteral("/tmp/a b/HNSSiGML.txt")),
         QStringLiteral("java -cp /opt/orvik\\ editor/it\\'s SiGMLPlus.Convert /tmp/a\\ b/HNSSiGML.txt"));
-    Folders::setProgramFolder(QString());
 }
 
 class SiGMLConverterRun : public ::testing::Test
@@ -41,7 +41,7 @@ class SiGMLConverterRun : public ::testing::Test
 protected:
     void SetUp() override { ORVIK_REQUIRE_CONVERTER(converter); }
 
-    ConverterFixture converter;
+    ConverterStandIn converter;
     RecordingPrompter prompter;
 };
 
@@ -149,7 +149,9 @@ TEST_F(SiGMLConverterRun, MissingJavaIsExitCode127)
 TEST_F(SiGMLConverterRun, NoTemporaryFolder)
 {
     // A folder below a plain file cannot be made.
-    Folders::setTemporaryFolder(QDir(converter.programFolder()).filePath(QStringLiteral("SiGMLPlus/Convert.class")));
+    TemporaryFolderScope temporaryFolder {
+        QDir(converter.programFolder()).filePath(QStringLiteral("SiGMLPlus/Convert.class"))
+    };
     EXPECT_EQ(SiGML::ConvertHNSSiGML2GesturalSiGML(SiGML::WrapSiGML(QString())), QString());
     EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("HNSSimgl.txt missing") }));
     EXPECT_EQ(converter.runs(), 0);

@@ -1,6 +1,7 @@
 // SiGML+ documents: header, paragraphs, action lines and the converter run
 // per utterance.
 #include "SiGMLTestSupport.h"
+#include "support/ConverterStandIn.h"
 
 #include "platform/RecordingPrompter.h"
 #include "sigml/SiGML.h"
@@ -71,7 +72,7 @@ class SiGMLPlusDocument : public ::testing::Test
 protected:
     void SetUp() override { ORVIK_REQUIRE_CONVERTER(converter); }
 
-    ConverterFixture converter;
+    ConverterStandIn converter;
     RecordingPrompter prompter;
     RecordingProgress progress;
 };

@@ -1,4 +1,4 @@
-#include "utterance/SignElement.h"
+#include "utterance/sign/SignElement.h"
 #include "xml/MyXMLContainer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "utterance/SignTier.h"
+#include "utterance/sign/SignTier.h"
 
 QString SignTiers::name(SignTier tier)
 {

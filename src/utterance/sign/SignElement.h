@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utterance/SignTier.h"
+#include "utterance/sign/SignTier.h"
 #include "xml/MyXMLElement.h"
 
 #include <QString>
