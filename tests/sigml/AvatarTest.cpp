@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 using namespace SiGMLTestSupport;
@@ -77,11 +76,7 @@ TEST(KelvoSocket, ErrorMessages)
 class AvatarWire : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(player.listen());
-        port.emplace(player.port());
-    }
+    void SetUp() override { ASSERT_TRUE(avatar.isListening()); }
 
     // True once the socket has deleted itself.
     static bool gone(const QPointer<KelvoSocket> &socket)
@@ -89,10 +84,9 @@ protected:
         return QTest::qWaitFor([&socket] { return socket.isNull(); }, 10000);
     }
 
-    AvatarAddressScope address { QStringLiteral("127.0.0.1") };
-    std::optional<AvatarPortScope> port;
+    LoopbackAvatar avatar;
+    AvatarPlayer &player = avatar.player();
     RecordingPrompter prompter;
-    AvatarPlayer player;
 };
 
 // The whole text as UTF-8, nothing before or after it, then an orderly close.

@@ -51,3 +51,9 @@ bool AvatarPlayer::waitForTexts(std::size_t count, int milliseconds) const
 {
     return QTest::qWaitFor([this, count] { return finished().size() >= count; }, milliseconds);
 }
+
+LoopbackAvatar::LoopbackAvatar()
+    : m_listening(m_player.listen())
+    , m_address(QStringLiteral("127.0.0.1"))
+    , m_port(m_player.port())
+{ }

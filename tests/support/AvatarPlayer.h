@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SiGMLSeams.h"
+
 #include <QByteArray>
 #include <QTcpServer>
 
@@ -40,4 +42,21 @@ private:
     std::vector<bool> m_closed;
     // Last, so that it goes first: its connections may still report on the way.
     QTcpServer m_server;
+};
+
+// A player on a free port of 127.0.0.1 that every avatar send of a test goes
+// to while it lives: the avatar address and port point at it.
+class LoopbackAvatar
+{
+public:
+    LoopbackAvatar();
+
+    bool isListening() const { return m_listening; }
+    AvatarPlayer &player() { return m_player; }
+
+private:
+    AvatarPlayer m_player;
+    bool m_listening;
+    AvatarAddressScope m_address;
+    AvatarPortScope m_port;
 };
