@@ -172,6 +172,18 @@ TEST_F(AvatarWire, PeerClosingAtOnce)
     EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("Avatar dropped connection") }));
 }
 
+// A player that hangs up once it has the whole text: no error, the text was out.
+TEST_F(AvatarWire, PeerClosingAfterTheWholeText)
+{
+    const QString text(1024 * 1024, u'y');
+    player.setHangUpAfter(text.size());
+    QPointer<KelvoSocket> socket = KelvoManagement::Send(text, false);
+    ASSERT_TRUE(player.waitForTexts(1));
+    EXPECT_EQ(player.finished().front(), text.toUtf8());
+    EXPECT_TRUE(gone(socket));
+    EXPECT_EQ(prompter.messages(), QStringList());
+}
+
 // The one test on the player's real port: the program sends to 8052 unless told otherwise.
 TEST(AvatarPort, SendsGoToPort8052)
 {

@@ -27,10 +27,16 @@ void AvatarPlayer::accept()
         m_closed.push_back(false);
         if (!m_answer.isEmpty())
             connection->write(m_answer);
-        QObject::connect(connection, &QTcpSocket::readyRead,
-            [this, connection, index] { m_received[index] += connection->readAll(); });
-        QObject::connect(connection, &QTcpSocket::disconnected, [this, connection, index] {
+        QObject::connect(connection, &QTcpSocket::readyRead, [this, connection, index] {
             m_received[index] += connection->readAll();
+            if (m_hangUpAfter > 0 && m_received[index].size() >= m_hangUpAfter && !m_closed[index]) {
+                m_closed[index] = true;
+                connection->abort();
+            }
+        });
+        QObject::connect(connection, &QTcpSocket::disconnected, [this, connection, index] {
+            if (connection->isReadable())
+                m_received[index] += connection->readAll();
             m_closed[index] = true;
             connection->deleteLater();
         });

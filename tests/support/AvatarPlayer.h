@@ -23,6 +23,8 @@ public:
     void setAnswer(const QByteArray &answer) { m_answer = answer; }
     // Closes every connection at once, reading nothing.
     void setHangUp(bool hangUp) { m_hangUp = hangUp; }
+    // Closes every connection as soon as it has carried that many bytes.
+    void setHangUpAfter(qint64 bytes) { m_hangUpAfter = bytes; }
 
     // The texts of the connections that have ended, in the order they came.
     std::vector<QByteArray> finished() const;
@@ -37,6 +39,7 @@ private:
 
     QByteArray m_answer;
     bool m_hangUp = false;
+    qint64 m_hangUpAfter = 0;
     std::size_t m_hungUp = 0;
     std::vector<QByteArray> m_received;
     std::vector<bool> m_closed;
