@@ -26,6 +26,12 @@ KelvoSocket::KelvoSocket(QObject *parent)
     connect(this, &QIODevice::readyRead, this, [this] { skip(bytesAvailable()); });
 }
 
+KelvoSocket::~KelvoSocket()
+{
+    // A connection still open when the program ends closes without reporting.
+    disconnect(this, nullptr, this, nullptr);
+}
+
 void KelvoSocket::Connect()
 {
     connectToHost(m_address, m_port);

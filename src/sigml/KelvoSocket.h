@@ -15,6 +15,7 @@ class KelvoSocket : public QTcpSocket
 public:
     // Without a parent it belongs to the application, which ends it at quit.
     explicit KelvoSocket(QObject *parent = nullptr);
+    ~KelvoSocket() override;
 
     void setAddress(const QString &address) { m_address = address; }
     QString address() const { return m_address; }
