@@ -52,7 +52,9 @@ TEST_F(SigmlWindowTest, TemplateAndLayout)
 // The field's text as it stands, with carriage returns, edited or not.
 TEST_F(SigmlWindowTest, TheButtonSendsTheFieldsText)
 {
-    auto *window = static_cast<PreviewWindow *>(sigmlWindow::open(QStringLiteral("<sigml>\r\t<one/>\r</sigml>")));
+    auto *window = new PreviewWindow;
+    window->sigml->setPlainText(QStringLiteral("<sigml>\r\t<one/>\r</sigml>"));
+    window->show();
     QTest::mouseClick(window->BevelButton2, Qt::LeftButton);
     ASSERT_TRUE(player.waitForTexts(1));
     EXPECT_EQ(player.finished().at(0), QByteArray("<sigml>\r\t<one/>\r</sigml>"));
