@@ -47,6 +47,8 @@ sigmlWindow::sigmlWindow(QWidget *parent)
     sigml->setObjectName(QStringLiteral("sigml"));
     sigml->setFont(QFont(QStringLiteral("Geneva"), 9));
     sigml->setTabChangesFocus(false);
+    // SiGML is indented with tabs, one per level: keep the levels close.
+    sigml->setTabStopDistance(4 * sigml->fontMetrics().horizontalAdvance(u' '));
     sigml->setLineWrapMode(QPlainTextEdit::NoWrap);
     sigml->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sigml->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
