@@ -2,6 +2,7 @@
 // utterance window's block of selected signs.
 #include "PreviewFixture.h"
 
+#include "choosers/AvatarPreview.h"
 #include "sigml/SiGML.h"
 #include "sigml/windows/SiGMLWindows.h"
 #include "support/AvatarPlayer.h"
@@ -75,6 +76,19 @@ TEST_F(AvatarSendTest, PlaySignsOfTheUtteranceWindow)
     EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("No sign selected.") }));
     QTest::qWait(50);
     EXPECT_EQ(player.connections(), 2u);
+}
+
+// The classifier chooser's seam leads to the avatar link.
+TEST_F(AvatarSendTest, TheClassifierChoosersSeam)
+{
+    QPointer<QObject> socket = AvatarPreview::Send(QStringLiteral("<sigml>\rC</sigml>"));
+    EXPECT_TRUE(qobject_cast<KelvoSocket *>(socket.data()));
+    ASSERT_TRUE(player.waitForTexts(1));
+    EXPECT_EQ(player.finished().at(0), QByteArray("<sigml>\rC</sigml>"));
+
+    AvatarPreview::Show(QStringLiteral("<sigml>\rD</sigml>"));
+    ASSERT_EQ(previewWindows().size(), 1);
+    EXPECT_EQ(previewWindows().at(0)->text(), QStringLiteral("<sigml>\rD</sigml>"));
 }
 
 } // namespace
