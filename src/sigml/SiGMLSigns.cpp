@@ -187,22 +187,40 @@ void appendSign(QString &out, const MyXMLElement &sign)
         appendOrdinarySign(out, sign, gloss);
 }
 
-// "<sigml>", CR, the pieces, "</sigml>", in one allocation: a whole
-// document's text runs to tens of megabytes, and growing it piece by piece
-// copies it over and over.
-QString wrapped(const QStringList &pieces)
+void appendUtterance(QString &out, const MyXMLElement &utterance, int first, int last)
 {
-    static constexpr QStringView start = u"<sigml>\r";
-    static constexpr QStringView end = u"</sigml>";
-    qsizetype size = start.size() + end.size();
-    for (const QString &piece : pieces)
-        size += piece.size();
-    QString out;
-    out.reserve(size);
-    out += start;
-    for (const QString &piece : pieces)
-        out += piece;
-    out += end;
+    first = std::max(first, 1);
+    last = std::min(last, utterance.ElementCount());
+    for (int i = first; i <= last; ++i)
+        appendSign(out, *utterance.GetElement(i));
+}
+
+// The wrapped signs of the utterances from to to of root, joined by one CR
+// (and one before the first when leadingBreak). A whole document's text runs
+// to tens of megabytes: it is written into one string sized beforehand from
+// the signs of the first utterance, so that it is not copied over and over
+// as it grows.
+QString joinedUtterances(const MyXMLElement &root, int from, int to, bool leadingBreak)
+{
+    qint64 signs = 0;
+    for (int k = from; k <= to; ++k)
+        signs += root.GetElement(k)->ElementCount();
+    QString out = QStringLiteral("<sigml>\r");
+    bool sized = false;
+    for (int k = from; k <= to; ++k) {
+        if (leadingBreak || k > from)
+            out += u'\r';
+        const auto utterance = root.GetElement(k);
+        const int count = utterance->ElementCount();
+        appendUtterance(out, *utterance, 1, count);
+        if (!sized && count > 0) {
+            // An estimate only: a larger text still grows on its own.
+            sized = true;
+            constexpr qint64 Largest = qint64(1) << 27;
+            out.reserve(std::min(out.size() / count * signs * 5 / 4 + to - from + 64, Largest));
+        }
+    }
+    out += u"</sigml>";
     return out;
 }
 
@@ -213,14 +231,6 @@ QString signPiece(const MyXMLElement &utterance, int index, Append append)
     if (const auto sign = utterance.GetElement(index))
         append(out, *sign);
     return out;
-}
-
-void appendUtterance(QString &out, const MyXMLElement &utterance, int first, int last)
-{
-    first = std::max(first, 1);
-    last = std::min(last, utterance.ElementCount());
-    for (int i = first; i <= last; ++i)
-        appendSign(out, *utterance.GetElement(i));
 }
 
 } // namespace
@@ -259,31 +269,18 @@ QString SiGML::ExtractSiGMLfromUtterance(const MyXMLElement &utterance)
 
 QString SiGML::WrapSiGML(const QString &signs)
 {
-    return wrapped({ signs });
+    return QStringLiteral("<sigml>\r") + signs + QStringLiteral("</sigml>");
 }
 
 QString SiGML::UtterancesSiGML(const MyXMLElement &root, int first, int count)
 {
-    // Only utterances inside the document are played, joined by one CR.
-    const qint64 from = std::max(first, 1);
-    const qint64 to = std::min<qint64>(qint64(first) + count - 1, root.ElementCount());
-    QStringList pieces;
-    for (qint64 k = from; k <= to; ++k) {
-        if (k > from)
-            pieces += QStringLiteral("\r");
-        pieces += ExtractSiGMLfromUtterance(*root.GetElement(int(k)));
-    }
-    return wrapped(pieces);
+    // Only utterances inside the document are played.
+    const int from = std::max(first, 1);
+    const int to = int(std::min<qint64>(qint64(first) + count - 1, root.ElementCount()));
+    return joinedUtterances(root, from, to, false);
 }
 
 QString SiGML::DocumentSiGML(const MyXMLElement &root)
 {
-    const int count = root.ElementCount();
-    QStringList pieces;
-    pieces.reserve(2 * count);
-    for (int k = 1; k <= count; ++k) {
-        pieces += QStringLiteral("\r");
-        pieces += ExtractSiGMLfromUtterance(*root.GetElement(k));
-    }
-    return wrapped(pieces);
+    return joinedUtterances(root, 1, root.ElementCount(), true);
 }
