@@ -4,6 +4,7 @@
 #include "document/SignedText.h"
 #include "document/UtteranceCellDelegate.h"
 #include "document/UtteranceListModel.h"
+#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
 #include "platform/MacRoman.h"
 #include "platform/NilObjectException.h"
@@ -15,7 +16,7 @@
 #include "sigml/SiGML.h"
 #include "sigml/windows/SiGMLExport.h"
 #include "sigml/windows/SiGMLWindows.h"
-#include "windowkit/Anchoring.h"
+#include "windowkit/FileDialogFolders.h"
 #include "windowkit/FileTypes.h"
 #include "windowkit/LexiconReference.h"
 #include "windowkit/Menu.h"
@@ -141,6 +142,7 @@ TextWindow::TextWindow(QWidget *parent)
     for (QToolButton *button : { appendButton, deleteButton, joinButton, KelvoSiGML })
         m_anchoring->add(button, Anchoring::Locks());
     m_anchoring->add(info, Anchoring::LockRight);
+    m_anchoring->fitTexts();
 }
 
 TextWindow::~TextWindow() = default;
@@ -333,7 +335,7 @@ bool TextWindow::_FileSaveAs_Action()
 bool TextWindow::_FileExportSiGMLplus_Action()
 {
     if (const auto rootElement = m_document.root())
-        SiGML::ExportSiGMLplus(*rootElement, SignedText::StripDocumentExtension(Title()));
+        SiGML::ExportSiGMLplus(*rootElement, SignedText::StripDocumentExtension(Title()), m_document.file());
     return false;
 }
 
@@ -349,10 +351,11 @@ bool TextWindow::_FileExportSiGML_Action()
     const QString proposedName = SignedText::StripDocumentExtension(Title()) + QStringLiteral(".sigml");
     const FolderItemPtr file = m_document.file();
     const QString proposedPath = file ? QFileInfo(file->path()).dir().filePath(proposedName) : proposedName;
-    const QString chosen = Prompter::instance().saveFileName(
-        QStringLiteral("Export SiGML"), proposedPath, FileTypes::pTextSigml.dialogFilter());
+    const QString chosen = Prompter::instance().saveFileName(QStringLiteral("Export SiGML"),
+        FileDialogFolders::startFolder(file), proposedPath, FileTypes::pTextSigml.dialogFilter());
     if (chosen.isEmpty())
         return false;
+    FileDialogFolders::remember(chosen);
     // The whole text first: a file that cannot be written is left as it was.
     const auto rootElement = m_document.root();
     if (!rootElement || !TextFile::save(chosen, SiGML::DocumentSiGML(*rootElement)))
@@ -440,10 +443,11 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     const QString proposedName = SignedText::ProposedFileName(Title());
     const FolderItemPtr file = m_document.file();
     const QString proposedPath = file ? QFileInfo(file->path()).dir().filePath(proposedName) : proposedName;
-    const QString chosen = Prompter::instance().saveFileName(
-        QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik.dialogFilter());
+    const QString chosen = Prompter::instance().saveFileName(QStringLiteral("Save As"),
+        FileDialogFolders::startFolder(file), proposedPath, FileTypes::pTextOrvik.dialogFilter());
     if (chosen.isEmpty())
         return SaveResult::Cancelled;
+    FileDialogFolders::remember(chosen);
     const QString path = QFileInfo(chosen).absoluteFilePath();
     const QString fileName = QFileInfo(path).fileName();
 

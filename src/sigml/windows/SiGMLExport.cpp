@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 #include "sigml/SiGML.h"
 #include "sigml/SiGMLProgress.h"
+#include "windowkit/FileDialogFolders.h"
 #include "windowkit/FileTypes.h"
 #include "windowkit/ProgressWindow.h"
 
@@ -37,16 +38,18 @@ public:
 
 } // namespace
 
-void SiGML::ExportSiGMLplus(const MyXMLElement &root, const QString &name)
+void SiGML::ExportSiGMLplus(const MyXMLElement &root, const QString &name, const FolderItemPtr &documentFile)
 {
     ProgressWindowProgress progress;
     const QString text = GetSIGMLplus(root, &progress);
     if (text.isEmpty())
         return;
-    const QString path = Prompter::instance().saveFileName(
-        QStringLiteral("Export SiGML+"), SiGMLplusFileName(root, name), FileTypes::pTextSigmlplus.dialogFilter());
+    const QString path = Prompter::instance().saveFileName(QStringLiteral("Export SiGML+"),
+        FileDialogFolders::startFolder(documentFile), SiGMLplusFileName(root, name),
+        FileTypes::pTextSigmlplus.dialogFilter());
     if (path.isEmpty())
         return;
+    FileDialogFolders::remember(path);
     if (!TextFile::save(path, text + u'\r'))
         Prompter::instance().message(QStringLiteral("Export failed"));
 }

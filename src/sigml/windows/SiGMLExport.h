@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FolderItem.h"
+
 #include <QString>
 
 class MyXMLElement;
@@ -8,8 +10,9 @@ class MyXMLElement;
 namespace SiGML {
 // Builds the SiGML+ document of a `signedtext` root with the shared progress
 // window up, and when it is not empty asks where to save it (the name from
-// SiGMLplusFileName) and writes it whole with one line end after it. A
-// failed build stops without a dialog; Cancel stops silently; a file that
-// cannot be written shows "Export failed" and leaves an existing one whole.
-void ExportSiGMLplus(const MyXMLElement &root, const QString &name);
+// SiGMLplusFileName; the dialog starts in the folder of documentFile when
+// given) and writes it whole with one line end after it. A failed build
+// stops without a dialog; Cancel stops silently; a file that cannot be
+// written shows "Export failed" and leaves an existing one whole.
+void ExportSiGMLplus(const MyXMLElement &root, const QString &name, const FolderItemPtr &documentFile = nullptr);
 } // namespace SiGML

@@ -1,10 +1,10 @@
 #include "sigml/windows/sigmlWindow.h"
 
+#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
 #include "platform/Keys.h"
 #include "platform/WindowRegistry.h"
 #include "sigml/KelvoManagement.h"
-#include "windowkit/Anchoring.h"
 #include "windowkit/Menu.h"
 #include "windowkit/ProgramResources.h"
 
