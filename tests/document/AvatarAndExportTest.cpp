@@ -16,6 +16,7 @@
 #include "windowkit/MenuItems.h"
 #include "xml/MyXMLElement.h"
 
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTest>
@@ -166,6 +167,7 @@ TEST_F(DocumentExportTest, ExportSiGML)
 
     // The document's folder and its name less ".xml".
     EXPECT_EQ(prompter.lastProposedPath(), folder.filePath(QStringLiteral("Five.sigml")));
+    EXPECT_EQ(prompter.lastFolder(), QFileInfo(folder.path()).absoluteFilePath());
     EXPECT_EQ(contents(path), SiGML::DocumentSiGML(*window->document().root()).toUtf8());
     EXPECT_TRUE(contents(path).startsWith("<sigml>\r\r\t<hns_sign gloss=\"G0\">"));
     EXPECT_TRUE(contents(path).endsWith("\r\r</sigml>"));
@@ -204,6 +206,7 @@ TEST_F(DocumentExportTest, ExportSiGMLplus)
     Menu::instance().invoke(MenuItems::FileExportSiGMLplus);
 
     EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("five.SIGMLplus"));
+    EXPECT_EQ(prompter.lastFolder(), QFileInfo(folder.path()).absoluteFilePath());
     EXPECT_EQ(converter.runs(), 5);
     EXPECT_EQ(contents(path), (SiGML::GetSIGMLplus(*window->document().root(), nullptr) + u'\r').toUtf8());
     EXPECT_EQ(prompter.messages(), QStringList());
