@@ -1,13 +1,20 @@
 #pragma once
 
 #include "lexicon/ConnectionSettings.h"
+#include "lexicon/LexiconGateway.h"
+#include "platform/RecordingPrompter.h"
+#include "support/TestFolder.h"
 #include "support/TestServers.h"
+#include "support/WindowSeams.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <optional>
 
 class DBConnect;
@@ -37,6 +44,8 @@ public:
     // The first column of the first row as text; empty without a row.
     QString value(const QString &query);
     QStringList column(const QString &query);
+    // Every row of a query, each as its fields' texts.
+    QList<QStringList> rows(const QString &query);
 
 private:
     QString m_name;
@@ -59,5 +68,41 @@ void chooseType(DBConnect &dialog, const QString &type);
 
 // The administrator of the lexicon-server stand-in.
 std::optional<ServerCoordinates> lexiconServerAdmin();
+
+// The three kinds of store the editor writes.
+enum class Store { Local, MySQL, PostgreSQL };
+std::string storeName(const testing::TestParamInfo<Store> &info);
+
+// A fresh lexicon of each kind of store, made from the repository's schema
+// script for it (a local file in the test's folder, or the test servers'
+// databases with the tables dropped first), and a gateway for it.
+class StoreFixture : public testing::TestWithParam<Store>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Connects the fixture's gateway and makes it the current one.
+    void connectGateway();
+
+    QStringList sampaRows();
+    // Every row of table sign, in signID order: the eight columns joined by
+    // "|", the flags written 1 or 0.
+    QStringList signRows();
+    // Adds a sign with the flags given as 1 or 0.
+    void insertSign(int signID, const QString &gloss, const QString &hamnosys = QString(),
+        const QString &pos = QString(), const QString &mouthing = QString(),
+        const QString &flags = QStringLiteral("000"));
+
+    // What the test folder holds, set before SetUp (the program's data files
+    // for tests that need the HamNoSys tables).
+    TestFolder::Contents m_folderContents = TestFolder::Contents::Empty;
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<Direct> m_direct;
+    ConnectionSettings m_settings;
+    RecordingPrompter m_prompter;
+    LexiconGateway m_gateway;
+    std::optional<CurrentGatewayScope> m_currentGateway;
+};
 
 } // namespace LexiconTestSupport
