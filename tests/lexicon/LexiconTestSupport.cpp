@@ -1,7 +1,9 @@
 #include "LexiconTestSupport.h"
 
 #include "lexicon/DBConnect.h"
+#include "lexicon/LexiconConnector.h"
 #include "lexicon/SqlText.h"
+#include "notation/HamNoSysTokens.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -290,6 +292,65 @@ void StoreFixture::insertSign(int signID, const QString &gloss, const QString &h
                        "values (?,?,?,?,?,?,?,?)"),
         values))
         << m_direct->error().toStdString();
+}
+
+void StandInFixture::SetUp()
+{
+    m_folder = std::make_unique<TestFolder>(m_folderContents);
+    const auto admin = lexiconServerAdmin();
+    const auto reader = TestServers::lexiconServer();
+    ORVIK_REQUIRE_SERVER(admin, "The lexicon-server stand-in");
+    Direct direct(QStringLiteral("QPSQL"), admin->database, admin, admin->user, admin->password);
+    ASSERT_TRUE(direct.isOpen()) << direct.error().toStdString();
+    ASSERT_TRUE(direct.runScript(QStringLiteral(ORVIK_LEXICON_SCHEMA_DIR "/lexicon-server-standin.sql")))
+        << direct.error().toStdString();
+    const QString role = reader->user;
+    ASSERT_TRUE(direct.exec({ QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO ") + role,
+        QStringLiteral("GRANT EXECUTE ON FUNCTION orvik_phrase(integer), orvik_proposal(text), "
+                       "upperandunumlaut(text) TO ")
+            + role }))
+        << direct.error().toStdString();
+    m_settings = serverSettings(QStringLiteral("Quenda"), *reader);
+    m_folder->write(QStringLiteral("DatabaseConnection.txt"), connectionFile(m_settings));
+    ASSERT_TRUE(LexiconConnector::Connect2DB(m_gateway));
+    m_currentGateway.emplace(&m_gateway);
+}
+
+void StandInFixture::TearDown()
+{
+    m_currentGateway.reset();
+}
+
+void SampleSignsFixture::SetUp()
+{
+    m_folderContents = TestFolder::Contents::ProgramData;
+    StoreFixture::SetUp();
+    if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
+        return;
+    connectGateway();
+    ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens());
+    insertSign(1, QStringLiteral("HAUS"), QStringLiteral("hamflathand,hamextfingeru"), QStringLiteral("N"),
+        QStringLiteral("haUs"), QStringLiteral("001"));
+    insertSign(2, QStringLiteral("HAND"), QStringLiteral("hamfist"), QStringLiteral("N"), QStringLiteral("hant"));
+    insertSign(
+        3, QStringLiteral("HAUT"), QStringLiteral("hamfinger2"), QStringLiteral("V"), QString(), QStringLiteral("110"));
+    insertSign(4, QStringLiteral("ZEBRA"), QStringLiteral("hamceeall"), QStringLiteral("N"));
+    insertSign(5, QStringLiteral("ÄRGER"), QStringLiteral("hamfist"), QStringLiteral("N"));
+    insertSign(6, QStringLiteral("ÜBER"), QStringLiteral("hamfist"), QStringLiteral("P"));
+    insertSign(7, QStringLiteral("O'NEIL"), QStringLiteral("hamfist"), QStringLiteral("N"));
+    insertSign(8, QStringLiteral("HALLO"), QStringLiteral("hamfinger2"), QStringLiteral("I"));
+}
+
+LocalLexicon::LocalLexicon()
+{
+    Direct direct(QStringLiteral("QSQLITE"), m_folder.filePath(QStringLiteral("lexicon.rsd")));
+    if (!direct.runScript(QStringLiteral(ORVIK_LEXICON_SCHEMA_DIR "/sqlite-schema.sql")))
+        return;
+    ConnectionSettings settings;
+    settings.type = QStringLiteral("REALSqlDatabase");
+    settings.name = QStringLiteral("lexicon.rsd");
+    if (m_gateway.attempt(settings))
+        m_current.emplace(&m_gateway);
 }
 
 } // namespace LexiconTestSupport

@@ -105,4 +105,47 @@ protected:
     std::optional<CurrentGatewayScope> m_currentGateway;
 };
 
+// A store with eight sample signs (1 HAUS, 2 HAND, 3 HAUT, 4 ZEBRA, 5 ÄRGER,
+// 6 ÜBER, 7 O'NEIL, 8 HALLO), the gateway connected and current, and the
+// HamNoSys tables loaded from the program's data files.
+class SampleSignsFixture : public StoreFixture
+{
+protected:
+    void SetUp() override;
+};
+
+// An empty local lexicon in a folder of its own, its gateway current.
+class LocalLexicon
+{
+public:
+    LocalLexicon();
+    bool isConnected() const { return m_current.has_value(); }
+    LexiconGateway &gateway() { return m_gateway; }
+    TestFolder &folder() { return m_folder; }
+
+private:
+    TestFolder m_folder;
+    LexiconGateway m_gateway;
+    std::optional<CurrentGatewayScope> m_current;
+};
+
+// The lexicon-server stand-in, set up afresh from the repository's script by
+// its administrator, and the editor connected to it as the program connects
+// (from a connection file naming the server type), with a role that may only
+// read; the gateway is the current one.
+class StandInFixture : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // What the test folder holds, set before SetUp.
+    TestFolder::Contents m_folderContents = TestFolder::Contents::Empty;
+    std::unique_ptr<TestFolder> m_folder;
+    RecordingPrompter m_prompter;
+    LexiconGateway m_gateway;
+    ConnectionSettings m_settings;
+    std::optional<CurrentGatewayScope> m_currentGateway;
+};
+
 } // namespace LexiconTestSupport

@@ -62,3 +62,9 @@ inline QStringList captions(QMenu *menu)
 // Deletes every window of the base class without asking (a document's
 // unsaved changes included), then lets the Window menu drop their entries.
 void closeAllWindows();
+
+class RecordingPrompter;
+// Answers the next save-changes question by pressing a button ("DoSave",
+// "DontSave", "CancelClose") or, with an empty name, by dismissing it.
+// The question's text is stored in *question when given.
+void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question = nullptr);

@@ -114,6 +114,7 @@ void QueryListModel::setRows(QList<Row> rows, int borderedColumns)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_changedRows = int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row &row) { return row.changed; }));
     m_borderedColumns = std::min(borderedColumns, m_visibleColumns);
     endResetModel();
 }
@@ -183,18 +184,18 @@ void QueryListModel::setChanged(int row, bool changed)
     if (m_rows.at(row).changed == changed)
         return;
     m_rows[row].changed = changed;
+    m_changedRows += changed ? 1 : -1;
     Q_EMIT dataChanged(index(row, 0), index(row, std::max(0, m_visibleColumns - 1)), { ChangedRole });
-}
-
-bool QueryListModel::anyChanged() const
-{
-    return std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row &row) { return row.changed; });
 }
 
 void QueryListModel::clearChanged()
 {
-    for (int row = 0; row < m_rows.size(); ++row)
-        setChanged(row, false);
+    if (m_changedRows == 0)
+        return;
+    for (Row &row : m_rows)
+        row.changed = false;
+    m_changedRows = 0;
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, std::max(0, m_visibleColumns - 1)), { ChangedRole });
 }
 
 void QueryListModel::setCheckBoxColumn(bool checkBoxes)

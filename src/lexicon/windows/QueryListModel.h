@@ -56,7 +56,7 @@ public:
 
     bool isChanged(int row) const;
     void setChanged(int row, bool changed);
-    bool anyChanged() const;
+    bool anyChanged() const { return m_changedRows > 0; }
     void clearChanged();
 
     // Column 0 as check boxes.
@@ -84,6 +84,7 @@ private:
     int m_borderedColumns = 0;
     QStringList m_headings;
     QHash<int, QFont> m_fonts;
+    int m_changedRows = 0;
     bool m_checkBoxColumn = false;
     bool m_dragEnabled = false;
 };

@@ -147,6 +147,13 @@ UpdateDB::UpdateDB(QWidget *parent)
     // Every fill shows the notation as HamNoSys characters.
     connect(signList, &QueryListbox::rowsFilled, this, [this] { showHamNoSysCharacters(); });
     signList->setSortColumnHandler([this](int column) { return signList_SortColumn(column); });
+    // The window's unsaved mark shows whether any row holds unwritten edits.
+    connect(signList->listModel(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+            if (roles.contains(QueryListModel::ChangedRole))
+                updateModifiedMark();
+        });
+    connect(signList->listModel(), &QAbstractItemModel::modelReset, this, [this] { updateModifiedMark(); });
 
     AddMenuHandlers();
 
@@ -229,7 +236,6 @@ void UpdateDB::SearchSign_Action()
     // The text is a bound value; "%" and "_" in it keep their wildcard meaning.
     signList->ChangeQuery(SearchStatement(), true, { QLatin1Char('%') + text + QLatin1Char('%') });
     signList->listModel()->clearChanged();
-    updateModifiedMark();
 }
 
 void UpdateDB::showHamNoSysCharacters()
@@ -243,9 +249,7 @@ bool UpdateDB::signList_SortColumn(int column)
     // A heading click that fills the list again would drop unsaved edits.
     if (signList->sortWouldRefill(column) && !settleChanges())
         return true;
-    const bool handled = signList->SortByColumn(column);
-    updateModifiedMark();
-    return handled;
+    return signList->SortByColumn(column);
 }
 
 bool UpdateDB::signList_CellClick(int, int column)
@@ -288,13 +292,7 @@ void UpdateDB::signList_DoubleClick()
         return;
     }
     // Cancelled or not, the row counts as edited.
-    setRowChanged(row);
-}
-
-void UpdateDB::setRowChanged(int row)
-{
     signList->listModel()->setChanged(row, true);
-    updateModifiedMark();
 }
 
 void UpdateDB::updateModifiedMark()
@@ -439,7 +437,6 @@ void UpdateDB::UpdateSign_Action()
         if (signList->Selected(row) && UpdateRec(row))
             signList->listModel()->setChanged(row, false);
     }
-    updateModifiedMark();
     refill(true);
 }
 
@@ -477,7 +474,6 @@ void UpdateDB::refill(bool emptyFieldTest)
         return;
     const QString text = upperCaseSearchText();
     signList->ChangeQuery(SearchStatement(), true, { QLatin1Char('%') + text + QLatin1Char('%') });
-    updateModifiedMark();
 }
 
 bool UpdateDB::writeFlaggedRows()
@@ -492,7 +488,6 @@ bool UpdateDB::writeFlaggedRows()
         else
             allWritten = false;
     }
-    updateModifiedMark();
     return allWritten;
 }
 
@@ -508,7 +503,6 @@ bool UpdateDB::settleChanges()
         return false;
     // The edits are given up: the list shows the table's rows again.
     rows->clearChanged();
-    updateModifiedMark();
     return true;
 }
 

@@ -108,7 +108,6 @@ private:
     // all were written.
     bool writeFlaggedRows();
     void updateModifiedMark();
-    void setRowChanged(int row);
     // The search field's text in upper case, letter by letter, put back into the field.
     QString upperCaseSearchText();
     void showHamNoSysCharacters();
