@@ -5,6 +5,7 @@
 
 #include "LexiconTestSupport.h"
 
+#include "choosers/MouthChooser.h"
 #include "lexicon/windows/LexiconWindows.h"
 #include "lexicon/windows/MaintenancePalette.h"
 #include "lexicon/windows/QueryListModel.h"
@@ -413,6 +414,28 @@ TEST_P(UpdateDBTest, TheAvatarAndNewSignButtons)
     window->InsertSign->click();
     window->InsertSign->click();
     EXPECT_EQ(opened, 2);
+}
+
+TEST_P(UpdateDBTest, TheCellsAreEditedInTheTierChoosers)
+{
+    // The editors the program registers: the mouth chooser opens on the cell.
+    search(QStringLiteral("hand"));
+    QString preset;
+    m_prompter.queueModal([&preset](QDialog *dialog) {
+        auto *chooser = qobject_cast<MouthChooser *>(dialog);
+        if (!chooser)
+            return 0;
+        preset = chooser->mouthing->text();
+        chooser->mouthing->setText(QStringLiteral("h{nd"));
+        chooser->SelectMouth->click();
+        return int(QDialog::Accepted);
+    });
+    doubleClick(QStringLiteral("HAND"), UpdateDB::MouthingColumn);
+    EXPECT_EQ(preset, QStringLiteral("hant"));
+    EXPECT_EQ(window->signList->Cell(0, UpdateDB::MouthingColumn), QStringLiteral("h{nd"));
+    EXPECT_TRUE(window->hasChanges(0));
+    ASSERT_FALSE(m_prompter.events().isEmpty());
+    EXPECT_EQ(m_prompter.events().last().kind, RecordingPrompter::Kind::Modal);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "lexicon/windows/LexiconWindows.h"
 
+#include "choosers/Editors.h"
 #include "lexicon/windows/MaintenancePalette.h"
 #include "lexicon/windows/UpdateDB.h"
 #include "windowkit/MenuItems.h"
@@ -34,6 +35,8 @@ void LexiconWindows::registerWithShell()
     ShellRegistry::setWindowCommand(
         MenuItems::MaintenanceDBMaintenance, [] { bringToFront(MaintenancePalette::instance()); });
     ShellRegistry::setWindowCommand(MenuItems::DBsigns, [] { bringToFront(UpdateDB::instance()); });
+    // The signs window edits its cells in the tier choosers.
+    setCellEditors({ &Editors::ChooseGloss, &Editors::ChoosePOS, &Editors::ChooseHNS, &Editors::ChooseMouth });
 }
 
 LexiconWindows::SignSender LexiconWindows::setSignSender(SignSender sender)

@@ -11,7 +11,7 @@
 namespace LexiconWindows {
 
 // "Database Maintenance" shows the maintenance palette, "Signs Database" the
-// signs database window.
+// signs database window; the cell editors are the tier choosers' (Editors).
 void registerWithShell();
 
 // One sign of the lexicon, as a row of the signs database window gives it.
@@ -36,8 +36,9 @@ Opener setSignEntryOpener(Opener opener);
 const Opener &signEntryOpener();
 
 // The chooser windows through which the signs database window edits a cell:
-// each takes the cell's value and returns the new one. An editor that is not
-// registered returns the value unchanged, as after Cancel.
+// each takes the cell's value and returns the new one (registerWithShell()
+// installs the Editors functions; tests install scripted ones). An editor
+// that is not registered returns the value unchanged, as after Cancel.
 using CellEditor = std::function<QString(const QString &value)>;
 struct CellEditors
 {
