@@ -266,6 +266,13 @@ TEST_P(QueryListboxTest, TypeAheadSelectsInTheSortColumn)
     list.setListIndex(2);
     EXPECT_EQ(type(QStringLiteral("{"), 100), QStringLiteral("HAUS"));
 
+    // A column the list sorted itself: its keys are taken from the rows.
+    list.ChangeQuery(Glosses + QStringLiteral(" where signID < 5 order by signID"), true);
+    clickHeading(1);
+    EXPECT_EQ(type(QStringLiteral("v"), 100), QStringLiteral("HAUT"));
+    list.setCell(0, 1, QStringLiteral("X"));
+    EXPECT_EQ(type(QStringLiteral("x"), 100), list.Cell(0, 0));
+
     // Without a sort column letters go to the list's own handling; the
     // item keys are taken in any case.
     list.ChangeQuery(Glosses, true);

@@ -88,3 +88,6 @@ private:
     bool m_checkBoxColumn = false;
     bool m_dragEnabled = false;
 };
+
+// Rows move in memory as a whole when the list of rows grows.
+Q_DECLARE_TYPEINFO(QueryListModel::Row, Q_RELOCATABLE_TYPE);

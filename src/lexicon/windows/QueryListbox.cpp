@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTimer>
 
 #include <cmath>
 
@@ -52,11 +53,14 @@ QueryListbox::QueryListbox(QWidget *parent)
         if (!m_applyingWidths)
             m_userSizedColumns = true;
     });
-    // Any change of the rows makes the type-ahead index stale.
-    const auto stale = [this] { m_typeAhead.reset(); };
-    connect(m_model, &QAbstractItemModel::modelReset, this, stale);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, stale);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, stale);
+    // Any change of the rows' texts makes the type-ahead index stale.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &QueryListbox::typeAheadStale);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &QueryListbox::typeAheadStale);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                typeAheadStale();
+        });
 }
 
 QueryListbox::~QueryListbox() = default;
@@ -94,6 +98,13 @@ void QueryListbox::RunQuery(bool prefixTables)
     }
     QList<QueryListModel::Row> rows;
     int fields = 0;
+    // The column the statement sorts by gets its type-ahead keys while its
+    // texts are at hand.
+    const int sortColumn = QueryStatement::firstSortKey(SQLstatement).column;
+    std::optional<TypeAheadIndex> typeAhead;
+    if (sortColumn >= 0 && sortColumn < ColumnCount() && ColumnCount() != ColumnsFromStatement
+        && !(sortColumn == 0 && m_model->hasCheckBoxColumn()))
+        typeAhead.emplace();
     try {
         fields = result->fieldCount();
         for (; !result->atEnd(); result->moveNext()) {
@@ -101,6 +112,8 @@ void QueryListbox::RunQuery(bool prefixTables)
             row.cells.reserve(fields);
             for (int i = 1; i <= fields; ++i)
                 row.cells.append(EnsureUTF8(result->field(i)));
+            if (typeAhead)
+                typeAhead->append(row.cells.value(sortColumn));
             rows.append(std::move(row));
         }
         const int bordered = std::min(fields, ColumnCount());
@@ -115,6 +128,11 @@ void QueryListbox::RunQuery(bool prefixTables)
             }
         }
         m_model->setRows(std::move(rows), bordered);
+        if (typeAhead) {
+            typeAhead->finish();
+            m_typeAhead = std::move(typeAhead);
+            m_typeAheadColumn = sortColumn;
+        }
         result->close();
     } catch (const RuntimeException &) {
         // The rows read until then stay.
@@ -419,7 +437,9 @@ void QueryListbox::applyColumnWidths()
 void QueryListbox::setHeadingIndex(int column)
 {
     m_headingIndex = column >= 0 && column < ColumnCount() ? column : -1;
-    m_typeAhead.reset();
+    // An index of another column is rebuilt when the list is idle.
+    if (m_headingIndex >= 0 && (!m_typeAhead || m_typeAheadColumn != m_headingIndex))
+        typeAheadStale();
     showSortIndicator();
 }
 
@@ -472,10 +492,28 @@ void QueryListbox::resizeEvent(QResizeEvent *event)
 
 // --- Keys.
 
+void QueryListbox::typeAheadStale()
+{
+    m_typeAhead.reset();
+    // The index of a long list takes a few frames to build: it is built when
+    // the event loop is idle, before a person can type, not at the first key.
+    if (m_headingIndex < 0 || m_typeAheadScheduled)
+        return;
+    m_typeAheadScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_typeAheadScheduled = false;
+        if (m_headingIndex >= 0)
+            guarded([this] { typeAheadIndex(); });
+    });
+}
+
 const TypeAheadIndex &QueryListbox::typeAheadIndex()
 {
     if (!m_typeAhead || m_typeAheadColumn != m_headingIndex) {
-        m_typeAhead.emplace(m_model->columnTexts(m_headingIndex));
+        m_typeAhead.emplace();
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            m_typeAhead->append(m_model->row(row).cells.value(m_headingIndex));
+        m_typeAhead->finish();
         m_typeAheadColumn = m_headingIndex;
     }
     return *m_typeAhead;

@@ -157,6 +157,7 @@ private:
     void applyColumnWidths();
     void columnsFromStatement(int fieldCount);
     const TypeAheadIndex &typeAheadIndex();
+    void typeAheadStale();
     int dropRow(const QPoint &position) const;
     bool acceptsDrop(QDropEvent *event) const;
 
@@ -171,4 +172,5 @@ private:
     bool m_reorderable = false;
     std::optional<TypeAheadIndex> m_typeAhead;
     int m_typeAheadColumn = -1;
+    bool m_typeAheadScheduled = false;
 };

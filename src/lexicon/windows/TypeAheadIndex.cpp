@@ -1,39 +1,72 @@
 #include "lexicon/windows/TypeAheadIndex.h"
 
+#include <algorithm>
+
+namespace {
+QChar keyOf(QChar c)
+{
+    const QChar upper = c.toUpper();
+    switch (upper.unicode()) {
+    case 0x00C4: // Ä
+        return QLatin1Char('1');
+    case 0x00D6: // Ö
+        return QLatin1Char('2');
+    case 0x00DC: // Ü
+        return QLatin1Char('3');
+    default:
+        return upper;
+    }
+}
+} // namespace
+
 QString TypeAheadIndex::key(const QString &text)
 {
     QString result(text.size(), Qt::Uninitialized);
-    QChar *out = result.data();
-    for (const QChar c : text) {
-        const QChar upper = c.toUpper();
-        switch (upper.unicode()) {
-        case 0x00C4: // Ä
-            *out++ = QLatin1Char('1');
-            break;
-        case 0x00D6: // Ö
-            *out++ = QLatin1Char('2');
-            break;
-        case 0x00DC: // Ü
-            *out++ = QLatin1Char('3');
-            break;
-        default:
-            *out++ = upper;
-        }
-    }
+    std::transform(text.cbegin(), text.cend(), result.begin(), keyOf);
     return result;
 }
 
 bool TypeAheadIndex::isSkipped(const QString &text)
 {
-    return !text.isEmpty() && QStringLiteral("ÄÖÜäöüß").contains(text.at(0));
+    if (text.isEmpty())
+        return false;
+    switch (text.at(0).unicode()) {
+    case 0x00C4: // Ä
+    case 0x00D6: // Ö
+    case 0x00DC: // Ü
+    case 0x00E4: // ä
+    case 0x00F6: // ö
+    case 0x00FC: // ü
+    case 0x00DF: // ß
+        return true;
+    default:
+        return false;
+    }
 }
 
 TypeAheadIndex::TypeAheadIndex(const QStringList &texts)
-    : m_size(int(texts.size()))
 {
-    m_keys.reserve(m_size);
     for (const QString &text : texts)
-        m_keys.append(isSkipped(text) ? QString() : key(text));
+        append(text);
+    finish();
+}
+
+void TypeAheadIndex::append(const QString &text)
+{
+    // The keys one after the other in one text: comparing them touches
+    // neighbouring memory, not a hundred thousand separate strings.
+    m_starts.append(m_keys.size());
+    ++m_size;
+    if (isSkipped(text))
+        return;
+    const qsizetype start = m_keys.size();
+    m_keys.resize(start + text.size());
+    std::transform(text.cbegin(), text.cend(), m_keys.data() + start, keyOf);
+}
+
+void TypeAheadIndex::finish()
+{
+    m_starts.append(m_keys.size());
     m_leaves = 1;
     while (m_leaves < m_size)
         m_leaves *= 2;
@@ -50,14 +83,19 @@ int TypeAheadIndex::greater(int a, int b) const
         return b;
     if (b < 0)
         return a;
-    return m_keys.at(b) > m_keys.at(a) ? b : a;
+    return keyAt(b) > keyAt(a) ? b : a;
+}
+
+QStringView TypeAheadIndex::keyAt(int row) const
+{
+    return QStringView(m_keys).mid(m_starts.at(row), m_starts.at(row + 1) - m_starts.at(row));
 }
 
 bool TypeAheadIndex::reaches(int node, const QString &typed) const
 {
     // A skipped row's key is empty, and typed text never is: it never reaches.
     const int row = m_tree.at(node);
-    return row >= 0 && !(m_keys.at(row) < typed);
+    return row >= 0 && !(keyAt(row) < typed);
 }
 
 int TypeAheadIndex::firstIn(int node, int low, int high, int start, const QString &typed) const

@@ -18,8 +18,11 @@ public:
     // A text beginning with one of ÄÖÜäöüß is never found.
     static bool isSkipped(const QString &text);
 
+    // Built row by row: append() each row's text in row order, then finish().
     TypeAheadIndex() = default;
     explicit TypeAheadIndex(const QStringList &texts);
+    void append(const QString &text);
+    void finish();
 
     int size() const { return m_size; }
     // The first row from start on (going down) whose key is not less than
@@ -36,8 +39,13 @@ private:
     int firstIn(int node, int low, int high, int start, const QString &typed) const;
     int lastIn(int node, int low, int high, int start, const QString &typed) const;
 
+    QStringView keyAt(int row) const;
+
     int m_size = 0;
     int m_leaves = 0;
-    QStringList m_keys; // empty for the rows that are never found
+    // Every row's key, one after the other; rows that are never found have
+    // an empty one.
+    QString m_keys;
+    QList<qsizetype> m_starts;
     QList<int> m_tree;
 };
