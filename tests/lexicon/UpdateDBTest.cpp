@@ -232,6 +232,21 @@ TEST_P(UpdateDBTest, EditingCellsMarksRowsAndSaveChangesWritesTheSelectedOnes)
     window->signList->setListIndex(-1);
     window->UpdateSign_Action();
     EXPECT_EQ(m_prompter.messages(), QStringList { QStringLiteral("No sign selected.") });
+
+    // The store refuses the update: its message with the row's gloss, and the
+    // row keeps its mark (the refill's question is cancelled).
+    window->signList->setListIndex(rowOf(QStringLiteral("HAND")));
+    window->signList->listModel()->setChanged(rowOf(QStringLiteral("HAND")), true);
+    ASSERT_TRUE(m_direct->exec(QStringLiteral("DROP TABLE sign")));
+    m_prompter.clear();
+    queueSaveChangesAnswer(m_prompter, SaveChanges::CancelClose);
+    window->UpdateSign->click();
+    ASSERT_EQ(m_prompter.messages().size(), 1);
+    EXPECT_TRUE(m_prompter.messages().first().endsWith(QStringLiteral(" (update HAND)")))
+        << m_prompter.messages().first().toStdString();
+    EXPECT_GT(m_prompter.messages().first().size(), QStringLiteral(" (update HAND)").size());
+    EXPECT_TRUE(window->hasChanges(rowOf(QStringLiteral("HAND"))));
+    EXPECT_TRUE(marked());
 }
 
 TEST_P(UpdateDBTest, DuplicateAndDeleteSettleMarkedRowsFirst)
