@@ -73,13 +73,13 @@ void Maintenance::ImportSigns()
             } });
 }
 
-void Maintenance::ExportSigns()
+QString Maintenance::ExportSigns(const QString &folder)
 {
-    const QString path = Prompter::instance().saveFileName(
-        QStringLiteral("Export Signs"), QStringLiteral("Export1"), QStringLiteral("Text (*.txt);;All files (*)"));
+    const QString path = Prompter::instance().saveFileName(QStringLiteral("Export Signs"), folder,
+        QStringLiteral("Export1"), QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty()) {
         Prompter::instance().message(QStringLiteral("Export1.txt missing"));
-        return;
+        return path;
     }
     // The file is opened before the query, so that one that cannot be
     // written ends the export without querying; an existing file stays whole
@@ -87,14 +87,15 @@ void Maintenance::ExportSigns()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         Prompter::instance().message(QStringLiteral("The export file could not be written: ") + file.errorString());
-        return;
+        return path;
     }
     const std::optional<QString> text = signFileText();
     if (!text) {
         file.cancelWriting();
-        return;
+        return path;
     }
     const QByteArray bytes = text->toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit())
         Prompter::instance().message(QStringLiteral("The export file could not be written: ") + file.errorString());
+    return path;
 }

@@ -20,9 +20,11 @@ void ImportClassifiers();
 // be a whole number.
 void ImportSigns();
 
-// Asks for a file (proposed name "Export1") and writes every row of "sign"
-// to it in the import's format, flags as 1/0, each field followed by a Tab.
-void ExportSigns();
+// Asks for a file (proposed name "Export1", the dialog starting in folder)
+// and writes every row of "sign" to it in the import's format, flags as 1/0,
+// each field followed by a Tab. Returns the file chosen, empty when the
+// dialog was cancelled.
+QString ExportSigns(const QString &folder = QString());
 
 // The note of a sign line whose first field is no whole number.
 QString NotAWholeNumber();

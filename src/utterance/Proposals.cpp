@@ -2,8 +2,8 @@
 
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/windows/QueryListbox.h"
+#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
-#include "windowkit/Anchoring.h"
 #include "xml/MyXMLElement.h"
 
 #include <QHeaderView>

@@ -12,10 +12,10 @@
 #include "lexicon/windows/QueryListbox.h"
 #include "lexicon/windows/UpdateDB.h"
 #include "notation/HamNoSysTokens.h"
+#include "platform/Anchoring.h"
 #include "platform/HamNoSysFont.h"
 #include "platform/WindowRegistry.h"
 #include "support/WindowTestSupport.h"
-#include "windowkit/Anchoring.h"
 #include "windowkit/MenuItems.h"
 #include "windowkit/SaveChanges.h"
 #include "windowkit/ShellRegistry.h"
@@ -497,11 +497,11 @@ TEST_F(LexiconWindowsTest, TheLayoutFollowsTheWindow)
 {
     UpdateDB *window = UpdateDB::instance();
     QWidget *content = window->centralWidget();
-    // Every label and button shows its whole text.
-    for (QWidget *control : { static_cast<QWidget *>(window->StaticText1), static_cast<QWidget *>(window->SearchSign),
-             static_cast<QWidget *>(window->UpdateSign), static_cast<QWidget *>(window->DuplicateSign),
-             static_cast<QWidget *>(window->DeleteSign), static_cast<QWidget *>(window->InsertSign) })
-        EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+    // Every label and button shows its whole text, here and in the palette.
+    EXPECT_EQ(cutOffTexts(window), QStringList());
+    MaintenancePalette palette;
+    palette.show();
+    EXPECT_EQ(cutOffTexts(&palette), QStringList());
     const int listHeight = window->signList->height();
     const QSize size = content->size();
     window->resize(window->width(), window->height() + (400 - size.height()));

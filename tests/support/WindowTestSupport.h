@@ -68,3 +68,11 @@ class RecordingPrompter;
 // "DontSave", "CancelClose") or, with an empty name, by dismissing it.
 // The question's text is stored in *question when given.
 void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question = nullptr);
+
+// The one-line texts of a window that a person would not see whole: every
+// visible label, check box, radio button, push button and text-showing tool
+// button that is narrower than its size hint and its text in its font (a
+// tool button: than its text),
+// or whose text reaches past the window's right edge. Each entry names the control
+// and its text; an empty list means every text is shown whole.
+QStringList cutOffTexts(QWidget *window);

@@ -2,8 +2,9 @@
 
 #include "lexicon/Maintenance.h"
 #include "lexicon/SAMPALookup.h"
+#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
-#include "windowkit/Anchoring.h"
+#include "windowkit/FileDialogFolders.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -79,5 +80,7 @@ void MaintenancePalette::doImportSigns_Action()
 
 void MaintenancePalette::doExportSigns_Action()
 {
-    Maintenance::ExportSigns();
+    const QString chosen = Maintenance::ExportSigns(FileDialogFolders::startFolder(nullptr));
+    if (!chosen.isEmpty())
+        FileDialogFolders::remember(chosen);
 }
