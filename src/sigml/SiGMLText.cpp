@@ -1,12 +1,14 @@
 #include "sigml/SiGMLText.h"
 
 #include "xml/XMLToolkitGlobals.h"
+#include "xml/XmlSink.h"
 
 #include <QStringList>
 
 void SiGMLText::appendEscaped(QString &out, QStringView text)
 {
-    XMLToolkitGlobals::appendEncodedXMLText(out, text, QChar(u'\r'), QChar());
+    XmlSink sink(out);
+    XMLToolkitGlobals::appendEncodedXMLText(sink, text, QChar(u'\r'), QChar());
 }
 
 QString SiGMLText::escaped(QStringView text)
