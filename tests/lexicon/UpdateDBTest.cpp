@@ -15,6 +15,9 @@
 #include "platform/Anchoring.h"
 #include "platform/HamNoSysFont.h"
 #include "platform/WindowRegistry.h"
+#include "sigml/SiGML.h"
+#include "sigml/windows/sigmlWindow.h"
+#include "support/AvatarPlayer.h"
 #include "support/WindowTestSupport.h"
 #include "windowkit/MenuItems.h"
 #include "windowkit/SaveChanges.h"
@@ -34,7 +37,6 @@ using namespace LexiconTestSupport;
 
 namespace {
 using CellEditorsScope = SeamScope<LexiconWindows::CellEditors, &LexiconWindows::setCellEditors>;
-using SignSenderScope = SeamScope<LexiconWindows::SignSender, &LexiconWindows::setSignSender>;
 using SignEntryOpenerScope = SeamScope<LexiconWindows::Opener, &LexiconWindows::setSignEntryOpener>;
 
 class UpdateDBTest : public SampleSignsFixture
@@ -398,33 +400,52 @@ TEST_P(UpdateDBTest, ClosingAsksOnlyForMarkedRows)
 
 TEST_P(UpdateDBTest, TheAvatarAndNewSignButtons)
 {
-    QList<QList<LexiconWindows::LexiconSign>> sent;
-    SignSenderScope sender([&sent](const QList<LexiconWindows::LexiconSign> &signs) { sent.append(signs); });
+    LoopbackAvatar avatar;
+    ASSERT_TRUE(avatar.isListening());
     int opened = 0;
     SignEntryOpenerScope opener([&opened] { ++opened; });
 
     window->KelvoSiGML->click();
     EXPECT_EQ(m_prompter.messages(), QStringList { QStringLiteral("No sign selected.") });
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(avatar.player().connections(), 0u);
 
-    // Rows 2 and 5 selected: as many rows from the first selected one on, 2 and 3.
-    window->gloss->setText(QStringLiteral("%"));
-    window->SearchSign_Action();
+    // Rows 2 and 5 selected: as many rows from the first selected one on, 2
+    // and 3, their notation as token strings.
+    search(QStringLiteral("%"));
     ASSERT_EQ(window->signList->ListCount(), 8);
+    const QueryListModel *rows = window->signList->listModel();
     window->signList->selectionModel()->select(
-        window->signList->listModel()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        rows->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     window->signList->selectionModel()->select(
-        window->signList->listModel()->index(5, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    window->KelvoSiGML->click();
-    ASSERT_EQ(sent.size(), 1);
-    ASSERT_EQ(sent.first().size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        const LexiconWindows::LexiconSign &sign = sent.first().at(i);
-        EXPECT_EQ(sign.gloss, window->signList->Cell(2 + i, UpdateDB::GlossColumn));
-        EXPECT_EQ(sign.mouthing, window->signList->Cell(2 + i, UpdateDB::MouthingColumn));
-        EXPECT_EQ(HamNoSysTokens::Tokens2Ham(sign.tokens), window->signList->Cell(2 + i, UpdateDB::HamNoSysColumn));
-        EXPECT_TRUE(sign.tokens.startsWith(QStringLiteral("ham")));
+        rows->index(5, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QString signs;
+    for (int row = 2; row <= 3; ++row) {
+        const QString tokens = HamNoSysTokens::Ham2Tokens(window->signList->Cell(row, UpdateDB::HamNoSysColumn));
+        EXPECT_TRUE(tokens.startsWith(QStringLiteral("ham"))) << tokens.toStdString();
+        signs += SiGML::ExtractSiGML(window->signList->Cell(row, UpdateDB::GlossColumn), tokens,
+            window->signList->Cell(row, UpdateDB::MouthingColumn));
     }
+    window->KelvoSiGML->click();
+    ASSERT_TRUE(avatar.player().waitForTexts(1));
+    EXPECT_EQ(QString::fromUtf8(avatar.player().finished().front()), SiGML::WrapSiGML(signs));
+
+    // With Option held each press opens a new preview window and sends nothing.
+    {
+        KeysScope option(Qt::AltModifier);
+        window->KelvoSiGML->click();
+        window->KelvoSiGML->click();
+    }
+    QList<sigmlWindow *> previews;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *preview = qobject_cast<sigmlWindow *>(widget))
+            previews.append(preview);
+    }
+    EXPECT_EQ(previews.size(), 2);
+    for (sigmlWindow *preview : previews) {
+        EXPECT_EQ(preview->text(), SiGML::WrapSiGML(signs));
+        delete preview;
+    }
+    EXPECT_EQ(avatar.player().connections(), 1u);
 
     window->InsertSign->click();
     window->InsertSign->click();

@@ -11,7 +11,6 @@
 namespace {
 struct Registered
 {
-    LexiconWindows::SignSender signSender;
     LexiconWindows::Opener signEntryOpener;
     LexiconWindows::CellEditors cellEditors;
 };
@@ -37,16 +36,6 @@ void LexiconWindows::registerWithShell()
     ShellRegistry::setWindowCommand(MenuItems::DBsigns, [] { bringToFront(UpdateDB::instance()); });
     // The signs window edits its cells in the tier choosers.
     setCellEditors({ &Editors::ChooseGloss, &Editors::ChoosePOS, &Editors::ChooseHNS, &Editors::ChooseMouth });
-}
-
-LexiconWindows::SignSender LexiconWindows::setSignSender(SignSender sender)
-{
-    return std::exchange(registered().signSender, std::move(sender));
-}
-
-const LexiconWindows::SignSender &LexiconWindows::signSender()
-{
-    return registered().signSender;
 }
 
 LexiconWindows::Opener LexiconWindows::setSignEntryOpener(Opener opener)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <functional>
@@ -14,24 +13,9 @@ namespace LexiconWindows {
 // signs database window; the cell editors are the tier choosers' (Editors).
 void registerWithShell();
 
-// One sign of the lexicon, as a row of the signs database window gives it.
-struct LexiconSign
-{
-    QString gloss;
-    QString tokens; // the HamNoSys notation as a token string
-    QString mouthing;
-};
-
-// The avatar send of lexicon signs: makes their SiGML and sends it to the
-// avatar (or, with Option held, opens it in a preview window). None
-// registered: the signs window's avatar button does nothing.
-using SignSender = std::function<void(const QList<LexiconSign> &signs)>;
-// Each setter returns what it replaces.
-SignSender setSignSender(SignSender sender);
-const SignSender &signSender();
-
 // Opens one more "New Sign" window, which enters a sign into the lexicon.
 using Opener = std::function<void()>;
+// Returns what it replaces.
 Opener setSignEntryOpener(Opener opener);
 const Opener &signEntryOpener();
 
@@ -47,6 +31,7 @@ struct CellEditors
     CellEditor ChooseHNS;
     CellEditor ChooseMouth;
 };
+// Returns what it replaces.
 CellEditors setCellEditors(CellEditors editors);
 const CellEditors &cellEditors();
 // Runs an editor of the table, or hands the value back when it is not registered.

@@ -12,6 +12,8 @@
 #include "platform/Prompter.h"
 #include "platform/Quit.h"
 #include "platform/WindowRegistry.h"
+#include "sigml/SiGML.h"
+#include "sigml/windows/SiGMLWindows.h"
 #include "windowkit/ProgramResources.h"
 #include "windowkit/SaveChanges.h"
 #include "windowkit/WindowGlobals.h"
@@ -27,7 +29,6 @@
 namespace {
 constexpr int ContentWidth = 587;
 constexpr int ContentHeight = 300;
-const QString NoSignSelected = QStringLiteral("No sign selected.");
 const QString SaveQuestionRest = QStringLiteral(" in database?");
 
 // A flag as the list holds it, as the statement's literal; none for a text
@@ -306,19 +307,18 @@ void UpdateDB::KelvoSiGML_Action()
 {
     const QList<int> selected = signList->selectedRowNumbers();
     if (selected.isEmpty()) {
-        Prompter::instance().message(NoSignSelected);
+        Prompter::instance().message(SiGMLWindows::NoSignSelectedMessage());
         return;
     }
     // As many rows as are selected, from the first selected one on.
     const int first = selected.first();
     const int end = std::min(first + int(selected.size()), signList->ListCount());
-    QList<LexiconWindows::LexiconSign> signs;
+    QString signs;
     for (int row = first; row < end; ++row) {
-        signs.append({ signList->Cell(row, GlossColumn),
-            HamNoSysTokens::Ham2Tokens(signList->Cell(row, HamNoSysColumn)), signList->Cell(row, MouthingColumn) });
+        signs += SiGML::ExtractSiGML(signList->Cell(row, GlossColumn),
+            HamNoSysTokens::Ham2Tokens(signList->Cell(row, HamNoSysColumn)), signList->Cell(row, MouthingColumn));
     }
-    if (const LexiconWindows::SignSender &send = LexiconWindows::signSender())
-        send(signs);
+    SiGMLWindows::AvatarSend(SiGML::WrapSiGML(signs), mySocket);
 }
 
 void UpdateDB::InsertSign_Action()
@@ -427,7 +427,7 @@ bool UpdateDB::DeleteRec(int row)
 void UpdateDB::UpdateSign_Action()
 {
     if (signList->ListIndex() < 0) {
-        Prompter::instance().message(NoSignSelected);
+        Prompter::instance().message(SiGMLWindows::NoSignSelectedMessage());
         return;
     }
     if (LexiconGateway::required().refuseIfReadOnly())
@@ -453,7 +453,7 @@ void UpdateDB::DeleteSign_Action()
 void UpdateDB::writeSelectedRows(bool (UpdateDB::*write)(int), bool emptyFieldTest)
 {
     if (signList->ListIndex() < 0) {
-        Prompter::instance().message(NoSignSelected);
+        Prompter::instance().message(SiGMLWindows::NoSignSelectedMessage());
         return;
     }
     // The refill afterwards would drop unsaved edits: they are settled first.

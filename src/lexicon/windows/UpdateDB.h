@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sigml/KelvoSocket.h"
 #include "windowkit/WindowMenuWindow.h"
+
+#include <QPointer>
 
 #include <QString>
 
@@ -78,6 +81,8 @@ protected:
 
     // The column of the last cell click in the list.
     int clickColumn = 0;
+    // The avatar connection of the latest send from this window.
+    QPointer<KelvoSocket> mySocket;
 
 private:
     // A row's values as the statements take them: the flags as literals.
