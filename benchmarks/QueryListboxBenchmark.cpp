@@ -8,6 +8,8 @@
 // (rendered offscreen): the list through the lexicon gateway, the bare view
 // through its own QSqlQuery on the same file. The re-sort is a real click on
 // the heading; the bare view runs the rewritten statement the list runs.
+// The list's type-ahead index is built 100 ms after its rows are painted,
+// outside both measurements; its build is measured on its own.
 #include "lexicon/ConnectionSettings.h"
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/windows/QueryListModel.h"
@@ -189,6 +191,8 @@ int main(int argc, char **argv)
         list.ChangeQuery(Statement, true);
         paint(list);
         fill.push_back(milliseconds(timer));
+        // The type-ahead index is built once the rows are on the screen.
+        QTest::qWait(300);
         timer.restart();
         clickHeading(list, 1);
         paint(list);
@@ -210,6 +214,7 @@ int main(int argc, char **argv)
         model.fill(bareDatabase, Statement);
         paint(bare);
         fill.push_back(milliseconds(timer));
+        QTest::qWait(300);
         timer.restart();
         clickHeading(bare, 1);
         model.fill(bareDatabase, Resorted);
@@ -217,7 +222,7 @@ int main(int argc, char **argv)
         sort.push_back(milliseconds(timer));
         return model.rowCount() == Rows;
     };
-    const int runs = 8;
+    const int runs = 10;
     std::vector<double> listFill, bareFill, listSort, bareSort;
     for (int run = 0; run < runs + 1; ++run) {
         // The first round only warms up the file cache and the heap.
@@ -255,6 +260,7 @@ int main(int argc, char **argv)
         QElapsedTimer build;
         build.start();
         TypeAheadIndex index;
+        index.reserve(list.ListCount());
         for (int row = 0; row < list.ListCount(); ++row)
             index.append(list.listModel()->row(row).cells.at(0));
         index.finish();
@@ -282,8 +288,7 @@ int main(int argc, char **argv)
         median(laterKeys), median(firstKey),
         std::max(*std::max_element(laterKeys.begin(), laterKeys.end()),
             *std::max_element(firstKey.begin(), firstKey.end())));
-    std::printf("type-ahead index of %d rows built from the rows in place (a heading the statement does not sort "
-                "by, built when the list is idle): %.1f ms\n",
+    std::printf("type-ahead index of %d rows, built 100 ms after the rows are painted (not in the fill): %.1f ms\n",
         Rows, median(indexBuild));
     LexiconGateway::setCurrent(nullptr);
     return 0;

@@ -26,6 +26,8 @@ namespace {
 constexpr int ColumnsFromStatement = 64;
 // Type-ahead keys closer together than this (ticks) continue one search.
 constexpr qint64 TypeAheadPause = 60;
+// Milliseconds after the rows are painted when the type-ahead index is built.
+constexpr int TypeAheadIndexDelay = 100;
 const QString NoOrderByMessage = QStringLiteral("SQL statement has no proper \"order by\" info");
 } // namespace
 
@@ -98,13 +100,6 @@ void QueryListbox::RunQuery(bool prefixTables)
     }
     QList<QueryListModel::Row> rows;
     int fields = 0;
-    // The column the statement sorts by gets its type-ahead keys while its
-    // texts are at hand.
-    const int sortColumn = QueryStatement::firstSortKey(SQLstatement).column;
-    std::optional<TypeAheadIndex> typeAhead;
-    if (sortColumn >= 0 && sortColumn < ColumnCount() && ColumnCount() != ColumnsFromStatement
-        && !(sortColumn == 0 && m_model->hasCheckBoxColumn()))
-        typeAhead.emplace();
     try {
         fields = result->fieldCount();
         for (; !result->atEnd(); result->moveNext()) {
@@ -112,8 +107,6 @@ void QueryListbox::RunQuery(bool prefixTables)
             row.cells.reserve(fields);
             for (int i = 1; i <= fields; ++i)
                 row.cells.append(EnsureUTF8(result->field(i)));
-            if (typeAhead)
-                typeAhead->append(row.cells.value(sortColumn));
             rows.append(std::move(row));
         }
         const int bordered = std::min(fields, ColumnCount());
@@ -128,11 +121,6 @@ void QueryListbox::RunQuery(bool prefixTables)
             }
         }
         m_model->setRows(std::move(rows), bordered);
-        if (typeAhead) {
-            typeAhead->finish();
-            m_typeAhead = std::move(typeAhead);
-            m_typeAheadColumn = sortColumn;
-        }
         result->close();
     } catch (const RuntimeException &) {
         // The rows read until then stay.
@@ -437,8 +425,7 @@ void QueryListbox::applyColumnWidths()
 void QueryListbox::setHeadingIndex(int column)
 {
     m_headingIndex = column >= 0 && column < ColumnCount() ? column : -1;
-    // An index of another column is rebuilt when the list is idle.
-    if (m_headingIndex >= 0 && (!m_typeAhead || m_typeAheadColumn != m_headingIndex))
+    if (m_typeAheadColumn != m_headingIndex)
         typeAheadStale();
     showSortIndicator();
 }
@@ -495,12 +482,18 @@ void QueryListbox::resizeEvent(QResizeEvent *event)
 void QueryListbox::typeAheadStale()
 {
     m_typeAhead.reset();
-    // The index of a long list takes a few frames to build: it is built when
-    // the event loop is idle, before a person can type, not at the first key.
-    if (m_headingIndex < 0 || m_typeAheadScheduled)
+}
+
+void QueryListbox::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    // The index of a long list takes a frame or two to build: it is built
+    // once the rows are on the screen and before a person types, not at the
+    // first key (which builds it when it comes sooner).
+    if (m_headingIndex < 0 || m_typeAhead || m_typeAheadScheduled)
         return;
     m_typeAheadScheduled = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(TypeAheadIndexDelay, this, [this] {
         m_typeAheadScheduled = false;
         if (m_headingIndex >= 0)
             guarded([this] { typeAheadIndex(); });
@@ -511,6 +504,7 @@ const TypeAheadIndex &QueryListbox::typeAheadIndex()
 {
     if (!m_typeAhead || m_typeAheadColumn != m_headingIndex) {
         m_typeAhead.emplace();
+        m_typeAhead->reserve(m_model->rowCount());
         for (int row = 0; row < m_model->rowCount(); ++row)
             m_typeAhead->append(m_model->row(row).cells.value(m_headingIndex));
         m_typeAhead->finish();

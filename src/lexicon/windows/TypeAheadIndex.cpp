@@ -5,6 +5,9 @@
 namespace {
 QChar keyOf(QChar c)
 {
+    // Most glosses are plain ASCII: no look-up in the Unicode tables for them.
+    if (c.unicode() < 0x80)
+        return c.unicode() >= 'a' && c.unicode() <= 'z' ? QChar(c.unicode() - ('a' - 'A')) : c;
     const QChar upper = c.toUpper();
     switch (upper.unicode()) {
     case 0x00C4: // Ä
@@ -55,18 +58,23 @@ void TypeAheadIndex::append(const QString &text)
 {
     // The keys one after the other in one text: comparing them touches
     // neighbouring memory, not a hundred thousand separate strings.
-    m_starts.append(m_keys.size());
+    m_starts.push_back(qsizetype(m_keys.size()));
     ++m_size;
     if (isSkipped(text))
         return;
-    const qsizetype start = m_keys.size();
-    m_keys.resize(start + text.size());
-    std::transform(text.cbegin(), text.cend(), m_keys.data() + start, keyOf);
+    for (const QChar c : text)
+        m_keys.push_back(keyOf(c).unicode());
+}
+
+void TypeAheadIndex::reserve(int rows)
+{
+    m_starts.reserve(rows + 1);
+    m_keys.reserve(std::size_t(rows) * 16);
 }
 
 void TypeAheadIndex::finish()
 {
-    m_starts.append(m_keys.size());
+    m_starts.push_back(qsizetype(m_keys.size()));
     m_leaves = 1;
     while (m_leaves < m_size)
         m_leaves *= 2;
@@ -88,7 +96,7 @@ int TypeAheadIndex::greater(int a, int b) const
 
 QStringView TypeAheadIndex::keyAt(int row) const
 {
-    return QStringView(m_keys).mid(m_starts.at(row), m_starts.at(row + 1) - m_starts.at(row));
+    return QStringView(m_keys.data() + m_starts[row], m_starts[row + 1] - m_starts[row]);
 }
 
 bool TypeAheadIndex::reaches(int node, const QString &typed) const

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The type-ahead search of a query-bound list over its sort column, answered
 // in logarithmic time whatever the order in which the store delivered the
 // rows: a tree of the greatest key below each node finds the first row at or
@@ -22,6 +24,8 @@ public:
     TypeAheadIndex() = default;
     explicit TypeAheadIndex(const QStringList &texts);
     void append(const QString &text);
+    // Room for that many rows of glosses' length.
+    void reserve(int rows);
     void finish();
 
     int size() const { return m_size; }
@@ -45,7 +49,7 @@ private:
     int m_leaves = 0;
     // Every row's key, one after the other; rows that are never found have
     // an empty one.
-    QString m_keys;
-    QList<qsizetype> m_starts;
+    std::vector<char16_t> m_keys;
+    std::vector<qsizetype> m_starts;
     QList<int> m_tree;
 };
