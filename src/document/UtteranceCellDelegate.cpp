@@ -1,6 +1,7 @@
 #include "document/UtteranceCellDelegate.h"
 
 #include "document/UtteranceListModel.h"
+#include "windowkit/CellBorders.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -14,17 +15,7 @@ void UtteranceCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     QStyledItemDelegate::paint(painter, option, index);
     if (!index.data(UtteranceListModel::BorderedRole).toBool())
         return;
-    painter->save();
-    const QRect cell = option.rect;
-    QPen pen(option.palette.color(QPalette::Mid));
-    pen.setWidth(0);
-    pen.setStyle(Qt::SolidLine);
-    painter->setPen(pen);
-    painter->drawLine(cell.topRight(), cell.bottomRight());
-    pen.setStyle(Qt::DotLine);
-    painter->setPen(pen);
-    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-    painter->restore();
+    CellBorders::draw(painter, option.rect, option.palette);
 }
 
 QWidget *UtteranceCellDelegate::createEditor(

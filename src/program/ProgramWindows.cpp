@@ -3,6 +3,7 @@
 #include "choosers/AvatarPreview.h"
 #include "choosers/ChooserWindows.h"
 #include "document/DocumentWindows.h"
+#include "lexicon/windows/LexiconWindows.h"
 #include "platform/Keys.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/windows/sigmlWindow.h"
@@ -22,5 +23,6 @@ void ProgramWindows::registerAll()
 {
     ChooserWindows::registerWithShell();
     DocumentWindows::registerWithShell();
+    LexiconWindows::registerWithShell();
     registerAvatarLink();
 }
