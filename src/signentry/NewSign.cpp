@@ -43,6 +43,8 @@ NewSign::NewSign(QWidget *parent, SignAppendTarget *target)
     : QDialog(parent)
     , utterance(target)
     , m_anchoring(new Anchoring(this, kDesignSize))
+    , m_tabAnchorings { new Anchoring(this, kDesignSize), new Anchoring(this, kDesignSize),
+        new Anchoring(this, kDesignSize), new Anchoring(this, kDesignSize), new Anchoring(this, kDesignSize) }
     , m_signs(new SignSearchModel(this))
     , m_handledSize(kDesignSize)
 {
@@ -66,7 +68,7 @@ NewSign::~NewSign() = default;
 template<typename Control>
 Control *NewSign::place(Control *control, Tab tab, const QRect &rect, Anchoring::Locks locks)
 {
-    m_anchoring->add(control, locks, rect);
+    m_tabAnchorings[tab]->add(control, locks, rect);
     m_tabControls[tab].append(control);
     return control;
 }
@@ -101,9 +103,13 @@ void NewSign::createControls()
     TabPanel1 = new QTabWidget(this);
     for (const char *caption : { "Lexicon", "Form", "Alpha", "Number", "Intonation Marker" })
         TabPanel1->addTab(new QWidget, QString::fromLatin1(caption));
+    // Small tabs, so that the five captions fit the panel's width.
     TabPanel1->tabBar()->setFont(DesignFonts::geneva(10));
+    TabPanel1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
+    // The panel takes no keyboard focus, nor do its scroll arrows.
     TabPanel1->setFocusPolicy(Qt::NoFocus);
-    TabPanel1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *part : TabPanel1->findChildren<QWidget *>())
+        part->setFocusPolicy(Qt::NoFocus);
     m_anchoring->add(TabPanel1, Anchoring::Locks(), QRect(0, 0, 370, 350));
 
     StaticText6 = addLabel(LexiconTab, QStringLiteral("Gloss"), QRect(10, 32, 60, 16));
@@ -140,7 +146,7 @@ void NewSign::createControls()
     signList->setSortingEnabled(true);
 
     hamnosys = addHamNoSysField(FormTab, QRect(6, 45, 325, 295), 24);
-    m_anchoring->add(hamnosys, Anchoring::LockLeft | Anchoring::LockTop | Anchoring::LockBottom);
+    m_tabAnchorings[FormTab]->add(hamnosys, Anchoring::LockLeft | Anchoring::LockTop | Anchoring::LockBottom);
     useInputManager = addBevelButton(FormTab, QStringLiteral("..."), QRect(343, 63, 20, 20), 9);
 
     StaticText1
@@ -188,6 +194,8 @@ void NewSign::createControls()
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 
+    for (Anchoring *tab : m_tabAnchorings)
+        tab->fitTexts();
     m_anchoring->fitTexts();
 }
 

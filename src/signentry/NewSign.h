@@ -32,7 +32,8 @@ class SignSearchModel;
 // stays clickable while it is shown.
 //
 // The tabs' controls stand at window places over the tab panel; choosing a
-// tab shows its controls and hides the others'.
+// tab shows its controls and hides the others'. Each control keeps its place
+// through the anchoring of the window (Anchoring::of).
 class NewSign : public QDialog
 {
     Q_OBJECT
@@ -77,7 +78,6 @@ public:
     QPushButton *Cancel;
 
     SignSearchModel *signListModel() const { return m_signs; }
-    Anchoring *anchoring() const { return m_anchoring; }
 
     // The handlers.
     void TabPanel1_Change();
@@ -127,7 +127,11 @@ private:
     bool selectNumber();
     bool selectIntonationMark();
 
+    // The tab panel and the two buttons.
     Anchoring *m_anchoring;
+    // The controls of each tab, so that a text grown to fit moves only the
+    // controls of its own tab.
+    std::array<Anchoring *, TabCount> m_tabAnchorings;
     SignSearchModel *m_signs;
     std::array<QList<QWidget *>, TabCount> m_tabControls;
     QSize m_handledSize;

@@ -35,7 +35,9 @@ QString SignInsertion::statement(const Entry &entry)
 
 QVariantList SignInsertion::values(const Entry &entry)
 {
-    return { entry.gloss, entry.tokens, entry.pos, entry.mouth };
+    // An empty field is an empty text, never NULL (which a null QString binds as).
+    const auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
+    return { text(entry.gloss), text(entry.tokens), text(entry.pos), text(entry.mouth) };
 }
 
 QString SignInsertion::insert(LexiconGateway *gateway, const Entry &entry)

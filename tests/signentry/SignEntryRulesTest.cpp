@@ -161,4 +161,7 @@ TEST(SignInsertion, OneLinePerFieldAndTheKeyWorkedOutByTheStatement)
                        "coalesce(max(signID),0)+1,?,?,?,?,true,false,true from sign"));
     EXPECT_EQ(SignInsertion::values(entry),
         QVariantList({ QStringLiteral("G"), QStringLiteral("hamfist"), QStringLiteral("N"), QStringLiteral("m") }));
+    // Empty fields go in as empty texts, not as NULL.
+    for (const QVariant &value : SignInsertion::values({}))
+        EXPECT_FALSE(value.toString().isNull());
 }
