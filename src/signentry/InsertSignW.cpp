@@ -6,6 +6,8 @@
 #include "notation/HamNoSysTokens.h"
 #include "platform/Guarded.h"
 #include "platform/Prompter.h"
+#include "sigml/SiGML.h"
+#include "sigml/windows/SiGMLWindows.h"
 #include "signentry/DesignFonts.h"
 #include "signentry/LetterCase.h"
 #include "signentry/SignInsertion.h"
@@ -39,6 +41,7 @@ InsertSignW::InsertSignW()
     GlossField = addTextField(QRect(100, 20, 200, 22));
     POSField = addTextField(QRect(101, 54, 105, 21));
     hamnosys = new HamNosysField(this);
+    hamnosys->setMultiLine(true);
     m_anchoring->add(hamnosys, Anchoring::TopLeft(), QRect(100, 100, 240, 58));
     hamnosys->setFont(DesignFonts::hamNoSys(24, QStringLiteral("HamnoSysUnicode")));
     HNSInputManager = addPaletteButton(QRect(385, 100, 18, 18));
@@ -198,7 +201,13 @@ void InsertSignW::HNSInputManager_Action()
     InputManager::OpenBeside(HNSInputManager, { hamnosys }, hamnosys);
 }
 
-void InsertSignW::KelvoSiGML_Action() { }
+void InsertSignW::KelvoSiGML_Action()
+{
+    // The sign as entered, nothing checked: the gloss as typed, not upper-cased.
+    const QString sign = SiGML::ExtractSiGML(
+        GlossField->toPlainText(), HamNoSysTokens::Ham2Tokens(hamnosys->text()), MouthField->toPlainText());
+    SiGMLWindows::AvatarSend(SiGML::WrapSiGML(sign), mySocket);
+}
 
 void InsertSignW::keyPressEvent(QKeyEvent *event)
 {

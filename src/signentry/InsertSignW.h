@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Anchoring.h"
+#include "sigml/KelvoSocket.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -59,7 +60,7 @@ public:
     void KelvoSiGML_Action();
 
     // The connection of the latest avatar send (it ends by itself).
-    QObject *socket() const { return mySocket; }
+    KelvoSocket *socket() const { return mySocket; }
 
 protected:
     // Inserts the entered sign; false after a refusal or a failure, which
@@ -68,7 +69,7 @@ protected:
     // Return and Enter that no field took press Insert, the default button.
     void keyPressEvent(QKeyEvent *event) override;
 
-    QPointer<QObject> mySocket;
+    QPointer<KelvoSocket> mySocket;
 
 private:
     QPlainTextEdit *addTextField(const QRect &rect);

@@ -146,6 +146,7 @@ void NewSign::createControls()
     signList->setSortingEnabled(true);
 
     hamnosys = addHamNoSysField(FormTab, QRect(6, 45, 325, 295), 24);
+    hamnosys->setMultiLine(true);
     m_tabAnchorings[FormTab]->add(hamnosys, Anchoring::LockLeft | Anchoring::LockTop | Anchoring::LockBottom);
     useInputManager = addBevelButton(FormTab, QStringLiteral("..."), QRect(343, 63, 20, 20), 9);
 

@@ -6,37 +6,27 @@
 #include "notation/NewNumbers.h"
 #include "signentry/NumberSign.h"
 #include "signentry/SignAppendTarget.h"
-#include "xml/MyXMLAttribute.h"
+#include "utterance/sign/SignElement.h"
+#include "utterance/sign/SignTier.h"
 #include "xml/MyXMLElement.h"
-#include "xml/MyXMLTextSection.h"
 
 #include <initializer_list>
 
 namespace {
-// The columns of the sign table that a new row gets text in.
-enum Column {
-    GlossColumn = 0,
-    MouthColumn,
-    SRCColumn,
-    GOLColumn,
-    LOCColumn,
-    HandColumn,
-    LimbsColumn,
-    FaceColumn,
-    HamNoSysColumn
-};
+// The sign table's column of a tier: its position (Gloss is column 0).
+constexpr int column(SignTier tier)
+{
+    return static_cast<int>(tier);
+}
 
-const QString kHamNoSys = QStringLiteral("hamnosys");
-const QString kMouth = QStringLiteral("mouth");
-const QString kSrc = QStringLiteral("src");
-const QString kGol = QStringLiteral("gol");
-const QString kLoc = QStringLiteral("loc");
-const QString kHand = QStringLiteral("hand");
-const QString kLimbs = QStringLiteral("limbs");
-const QString kFace = QStringLiteral("facialexpression");
+QString name(SignTier tier)
+{
+    return SignTiers::name(tier);
+}
+
 const QString kEditable = QStringLiteral("editable");
 
-// Appends the row and the sign; returns the sign's position and the row.
+// Where a new sign went: its position in the utterance and its table row.
 struct Appended
 {
     int sign;
@@ -51,33 +41,10 @@ Appended appendSign(SignAppendTarget &target, const QString &gloss, const QStrin
     return { target.signCount(), row };
 }
 
-void lock(SignAppendTarget &target, int sign, std::initializer_list<QString> tiers)
+void lock(SignAppendTarget &target, int sign, std::initializer_list<SignTier> tiers)
 {
-    for (const QString &tier : tiers)
-        target.UpdateXML(sign, tier, kEditable, QStringLiteral("false"));
-}
-
-QString textOf(const MyXMLElement *element)
-{
-    if (!element)
-        return QString();
-    const auto text = element->GetTextSection();
-    return text ? text->GetText() : QString();
-}
-
-QString attributeOf(const MyXMLElement &element, const QString &name)
-{
-    const auto attribute = element.GetAttribute(name);
-    return attribute ? attribute->GetValue() : QString();
-}
-
-// body, shoulders and head joined by single blanks.
-QString limbsOf(const MyXMLElement *limbs)
-{
-    if (!limbs)
-        return QString();
-    const auto part = [limbs](const char *name) { return textOf(limbs->GetElement(QLatin1String(name)).get()); };
-    return part("body") + QLatin1Char(' ') + part("shoulders") + QLatin1Char(' ') + part("head");
+    for (const SignTier tier : tiers)
+        target.UpdateXML(sign, name(tier), kEditable, QStringLiteral("false"));
 }
 } // namespace
 
@@ -86,22 +53,22 @@ void SignAppending::appendLexiconSign(SignAppendTarget &target, const LexiconRow
     const Appended at = appendSign(target, row.gloss, row.signID);
     // The notation as the lexicon holds it: a round trip through HamNoSys
     // characters would drop token names the symbol table does not know.
-    target.storeTier(at.sign, kHamNoSys, row.tokens);
-    target.setCell(at.row, HamNoSysColumn, HamNoSysTokens::Tokens2Ham(row.tokens));
-    target.UpdateXML(at.sign, kMouth, row.mouthing);
-    target.setCell(at.row, MouthColumn, row.mouthing);
-    target.UpdateXML(at.sign, kSrc, kEditable, LexiconGateway::BooleanString(row.allowSRC));
-    target.UpdateXML(at.sign, kGol, kEditable, LexiconGateway::BooleanString(row.allowGOL));
-    target.UpdateXML(at.sign, kLoc, kEditable, LexiconGateway::BooleanString(row.allowLOC));
+    target.storeTier(at.sign, name(SignTier::HamNoSys), row.tokens);
+    target.setCell(at.row, column(SignTier::HamNoSys), HamNoSysTokens::Tokens2Ham(row.tokens));
+    target.UpdateXML(at.sign, name(SignTier::Mouth), row.mouthing);
+    target.setCell(at.row, column(SignTier::Mouth), row.mouthing);
+    target.UpdateXML(at.sign, name(SignTier::Src), kEditable, LexiconGateway::BooleanString(row.allowSRC));
+    target.UpdateXML(at.sign, name(SignTier::Gol), kEditable, LexiconGateway::BooleanString(row.allowGOL));
+    target.UpdateXML(at.sign, name(SignTier::Loc), kEditable, LexiconGateway::BooleanString(row.allowLOC));
     target.refreshDocumentRow();
 }
 
 void SignAppending::appendFormSign(SignAppendTarget &target, const QString &hamnosys)
 {
     const Appended at = appendSign(target, QStringLiteral("$PROD"), QString());
-    target.setCell(at.row, HamNoSysColumn, hamnosys);
-    lock(target, at.sign, { kSrc, kGol, kLoc, kHand });
-    target.UpdateXML(at.sign, kHamNoSys, hamnosys);
+    target.setCell(at.row, column(SignTier::HamNoSys), hamnosys);
+    lock(target, at.sign, { SignTier::Src, SignTier::Gol, SignTier::Loc, SignTier::Hand });
+    target.UpdateXML(at.sign, name(SignTier::HamNoSys), hamnosys);
     target.refreshDocumentRow();
 }
 
@@ -109,10 +76,10 @@ void SignAppending::appendAlphaSign(SignAppendTarget &target, const QString &wor
 {
     const QString hamnosys = HamNoSysTokens::Tokens2Ham(FingerSpelling::ComputeAlpha(word));
     const Appended at = appendSign(target, QStringLiteral("$ALPHA:") + word, QString());
-    target.setCell(at.row, HamNoSysColumn, hamnosys);
+    target.setCell(at.row, column(SignTier::HamNoSys), hamnosys);
     // The location stays free: a spelled word may be placed anywhere.
-    lock(target, at.sign, { kSrc, kGol, kHand });
-    target.UpdateXML(at.sign, kHamNoSys, hamnosys);
+    lock(target, at.sign, { SignTier::Src, SignTier::Gol, SignTier::Hand });
+    target.UpdateXML(at.sign, name(SignTier::HamNoSys), hamnosys);
     target.refreshDocumentRow();
 }
 
@@ -121,44 +88,37 @@ void SignAppending::appendNumberSign(SignAppendTarget &target, const QString &te
     const QString hamnosys = HamNoSysTokens::Tokens2Ham(NewNumbers::ComputeNumberIncorporationHNS(number, measure));
     const QString mouth = NewNumbers::GetMouth();
     const Appended at = appendSign(target, NumberSign::gloss(text, measure), QString());
-    target.setCell(at.row, MouthColumn, mouth);
-    target.setCell(at.row, HamNoSysColumn, hamnosys);
-    target.UpdateXML(at.sign, kMouth, mouth);
-    lock(target, at.sign, { kSrc, kGol, kHand });
-    target.UpdateXML(at.sign, kHamNoSys, hamnosys);
+    target.setCell(at.row, column(SignTier::Mouth), mouth);
+    target.setCell(at.row, column(SignTier::HamNoSys), hamnosys);
+    target.UpdateXML(at.sign, name(SignTier::Mouth), mouth);
+    lock(target, at.sign, { SignTier::Src, SignTier::Gol, SignTier::Hand });
+    target.UpdateXML(at.sign, name(SignTier::HamNoSys), hamnosys);
     target.refreshDocumentRow();
 }
 
 void SignAppending::appendMarkSign(SignAppendTarget &target, const MyXMLElement &sign)
 {
-    const Appended at
-        = appendSign(target, attributeOf(sign, QStringLiteral("gloss")), attributeOf(sign, QStringLiteral("signID")));
-    // Each tier: its value, its cell, then its lock where the mark has one.
-    // The values are stored as the mark holds them.
-    struct Tier
-    {
-        const QString &name;
-        int column;
-        bool tokens; // a token string, shown as HamNoSys characters
-    };
-    const Tier tiers[] = { { kHamNoSys, HamNoSysColumn, true }, { kMouth, MouthColumn, false },
-        { kSrc, SRCColumn, false }, { kGol, GOLColumn, false }, { kLoc, LOCColumn, true }, { kHand, HandColumn, true },
-        { kLimbs, LimbsColumn, false }, { kFace, FaceColumn, false } };
-    for (const Tier &tier : tiers) {
-        const auto element = sign.GetElement(tier.name);
-        if (tier.column == LimbsColumn) {
-            const QString limbs = limbsOf(element.get());
-            target.UpdateXML(at.sign, tier.name, limbs);
-            target.setCell(at.row, tier.column, limbs);
+    const Appended at = appendSign(target, SignElement::gloss(sign), SignElement::signID(sign));
+    // Each tier in the table's order: its value, stored as the mark holds it,
+    // its cell, then its lock where the mark has one.
+    for (const SignTier tier : { SignTier::HamNoSys, SignTier::Mouth, SignTier::Src, SignTier::Gol, SignTier::Loc,
+             SignTier::Hand, SignTier::Limbs, SignTier::FacialExpression }) {
+        if (tier == SignTier::Limbs) {
+            // The utterance's writer parts the value into body, shoulders and head again.
+            const QString limbs = SignElement::limbsValue(sign);
+            target.UpdateXML(at.sign, name(tier), limbs);
+            target.setCell(at.row, column(tier), limbs);
             continue;
         }
-        const QString value = textOf(element.get());
-        target.storeTier(at.sign, tier.name, value);
-        target.setCell(at.row, tier.column, tier.tokens ? HamNoSysTokens::Tokens2Ham(value) : value);
-        if (element && element->GetAttribute(kEditable)
-            && (tier.column == SRCColumn || tier.column == GOLColumn || tier.column == LOCColumn
-                || tier.column == HandColumn))
-            target.UpdateXML(at.sign, tier.name, kEditable, attributeOf(*element, kEditable));
+        const QString value = SignElement::tierValue(sign, tier);
+        target.storeTier(at.sign, name(tier), value);
+        const bool tokens = tier == SignTier::HamNoSys || tier == SignTier::Loc || tier == SignTier::Hand;
+        target.setCell(at.row, column(tier), tokens ? HamNoSysTokens::Tokens2Ham(value) : value);
+        const bool lockable
+            = tier == SignTier::Src || tier == SignTier::Gol || tier == SignTier::Loc || tier == SignTier::Hand;
+        const MyXMLElementRef element = SignElement::tier(sign, tier);
+        if (lockable && element && element->GetAttribute(kEditable))
+            target.UpdateXML(at.sign, name(tier), kEditable, SignElement::attribute(element.get(), kEditable));
     }
     target.refreshDocumentRow();
 }

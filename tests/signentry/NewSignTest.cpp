@@ -245,6 +245,21 @@ TEST_F(NewSignTest, ReturnInTheGlossFieldSearchesAndNothingElse)
     EXPECT_TRUE(prompter.events().isEmpty());
 }
 
+TEST_F(NewSignTest, AHeadingClickSortsTheRowsUntilTheNextSearch)
+{
+    searchGloss(QStringLiteral("HOUS"));
+    selectRow(0);
+    QHeaderView *header = dialog->signList->horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), -1) << "no heading is marked";
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_EQ(glosses(), QStringList({ "GREENHOUSE", "HOUSE", "HOUSING" }));
+    EXPECT_EQ(selectedGloss(), QStringLiteral("HOUSE")) << "the selection stays with its row";
+    searchGloss(QStringLiteral("HOUS"));
+    EXPECT_EQ(glosses(), QStringList({ "HOUSE", "GREENHOUSE", "HOUSING" }));
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
+}
+
 TEST_F(NewSignTest, SearchFiltersByHamNoSysAndPartOfSpeech)
 {
     dialog->HamNoSys2->setText(ham("hamextfingeru"));

@@ -4,6 +4,14 @@
 
 using LexiconTestSupport::Direct;
 
+namespace {
+// An empty text, never NULL.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+} // namespace
+
 std::optional<ServerCoordinates> SignLexicon::server(Store store)
 {
     switch (store) {
@@ -71,7 +79,7 @@ void SignLexicon::add(int id, const QString &gloss, const QString &pos, const QS
     m_direct->execBound(
         QStringLiteral("insert into sign(signID,gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC) "
                        "values (?,?,?,?,?,?,?,?)"),
-        { id, gloss, pos, tokens, mouthing, src, gol, loc });
+        { id, text(gloss), text(pos), text(tokens), text(mouthing), src, gol, loc });
 }
 
 QStringList SignLexicon::rows()
