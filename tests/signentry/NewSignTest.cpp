@@ -5,6 +5,7 @@
 #include "PlainUtterance.h"
 #include "SignLexicon.h"
 
+#include "choosers/AddButton.h"
 #include "choosers/InputManager.h"
 #include "notation/HamNoSysTokens.h"
 #include "notation/NewNumbers.h"
@@ -525,4 +526,24 @@ TEST_F(NewSignTest, PaletteButtonsOpenThePaletteForTheirFields)
     // Placed one button width right of the button, level with its top.
     const QPoint button = dialog->useInputManager->mapToGlobal(QPoint());
     EXPECT_EQ(palette->geometry().topLeft(), button + QPoint(2 * dialog->useInputManager->width(), 0));
+}
+
+// The dialog is modal to its utterance window, yet the palette it opens
+// takes clicks as the window system delivers them.
+TEST_F(NewSignTest, ThePaletteTypesIntoTheModalDialog)
+{
+    dialog->HamNoSys2->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return KeyboardManagement::HamNoSysTarget == dialog->HamNoSys2; }));
+    click(dialog->BevelButton1);
+    InputManager *palette = WindowGlobals::GetInputManager();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    ASSERT_FALSE(palette->buttons().isEmpty());
+    QWidget *button = palette->buttons().first();
+    QWidget *window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
+    const QString tokens = button->toolTip();
+    EXPECT_EQ(dialog->HamNoSys2->text(), HamNoSysTokens::Tokens2Ham(tokens, QString(), QStringLiteral(","), QString()));
+    EXPECT_FALSE(dialog->HamNoSys2->text().isEmpty());
+    EXPECT_EQ(prompter.beeps(), 0);
 }
