@@ -1,5 +1,6 @@
 #include "program/ProgramWindows.h"
 
+#include "app/EditorApplication.h"
 #include "choosers/AvatarPreview.h"
 #include "choosers/ChooserWindows.h"
 #include "document/DocumentWindows.h"
@@ -7,6 +8,7 @@
 #include "platform/Keys.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/windows/sigmlWindow.h"
+#include "signentry/IntonationMarks.h"
 
 namespace {
 // The classifier chooser reaches the avatar link through a seam of its own:
@@ -25,4 +27,6 @@ void ProgramWindows::registerAll()
     DocumentWindows::registerWithShell();
     LexiconWindows::registerWithShell();
     registerAvatarLink();
+    // The New Sign dialog lists the intonation marks the application read at start-up.
+    IntonationMarks::setSource([] { return App().IntonationMarks; });
 }
