@@ -8,6 +8,7 @@
 #include "platform/Keys.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/windows/sigmlWindow.h"
+#include "signentry/InsertSignW.h"
 #include "signentry/IntonationMarks.h"
 
 namespace {
@@ -27,6 +28,8 @@ void ProgramWindows::registerAll()
     DocumentWindows::registerWithShell();
     LexiconWindows::registerWithShell();
     registerAvatarLink();
+    // "New Sign" of the signs database window enters a sign into the lexicon.
+    LexiconWindows::setSignEntryOpener([] { InsertSignW::open(); });
     // The New Sign dialog lists the intonation marks the application read at start-up.
     IntonationMarks::setSource([] { return App().IntonationMarks; });
 }
