@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QWidget>
@@ -34,12 +35,25 @@ bool showsOneLineText(const QWidget *widget)
 
 // The width at which the control shows its whole text. A tool button's size
 // hint holds room for a blank on either side and an icon; its text only
-// needs its own advance and the button's margins.
+// needs its own advance and the button's margins. A push button's size hint
+// is never below the style's minimum button width, which a short caption
+// does not need.
 int textFitWidth(const QWidget *widget)
 {
     if (const auto *tool = qobject_cast<const QToolButton *>(widget)) {
         const int margin = tool->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, tool);
         return tool->fontMetrics().horizontalAdvance(tool->text()) + 2 * margin;
+    }
+    if (const auto *push = qobject_cast<const QPushButton *>(widget)) {
+        const QStyle *style = push->style();
+        int width = push->fontMetrics().size(Qt::TextShowMnemonic, push->text()).width()
+            + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+        if (!push->icon().isNull())
+            width += push->iconSize().width() + 4;
+        if (push->menu())
+            width += style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, push);
+        return std::min(width, push->sizeHint().width());
     }
     return widget->sizeHint().width();
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -70,9 +71,13 @@ QStringList cutOffTexts(QWidget *window)
             continue;
         const QString shown = QString(text).remove(QLatin1Char('&'));
         const int advance = control->fontMetrics().horizontalAdvance(shown);
-        // A tool button's hint adds a blank on either side of its text.
-        const int needed
-            = qobject_cast<QToolButton *>(control) ? advance : std::max(control->sizeHint().width(), advance);
+        // A tool button's hint adds a blank on either side of its text; a
+        // push button's hint is never below the style's minimum button width.
+        int needed = std::max(control->sizeHint().width(), advance);
+        if (qobject_cast<QToolButton *>(control))
+            needed = advance;
+        else if (qobject_cast<QPushButton *>(control))
+            needed = advance + 2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control);
         // The text must also lie inside the window, though its control may reach past it.
         const int left = control->mapTo(window, QPoint()).x();
         if (control->width() < needed || left + needed > window->width()) {

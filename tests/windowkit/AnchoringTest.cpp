@@ -237,3 +237,24 @@ TEST(Anchoring, AToolButtonGrowsOnlyWhenItsTextNeedsIt)
     const int margin = wide->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, wide);
     EXPECT_EQ(wide->width(), wide->fontMetrics().horizontalAdvance(wide->text()) + 2 * margin);
 }
+
+TEST(Anchoring, APushButtonGrowsOnlyWhenItsCaptionNeedsIt)
+{
+    QWidget window;
+    window.resize(300, 60);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &window);
+    ok->setGeometry(10, 10, 50, 24);
+    auto *save = new QPushButton(QStringLiteral("Save Changes to the Lexicon"), &window);
+    save->setGeometry(70, 10, 50, 24);
+    Anchoring anchoring(&window);
+    anchoring.add(ok, Anchoring::TopLeft());
+    anchoring.add(save, Anchoring::TopLeft());
+    // The style's minimum button width is wider than the short caption needs.
+    ASSERT_GT(ok->sizeHint().width(), 50);
+
+    anchoring.fitTexts();
+    EXPECT_EQ(ok->geometry(), QRect(10, 10, 50, 24));
+    EXPECT_GT(save->width(), save->fontMetrics().horizontalAdvance(save->text()));
+    EXPECT_LE(save->width(), save->sizeHint().width());
+    EXPECT_EQ(window.width(), 300 + save->width() - 50);
+}
