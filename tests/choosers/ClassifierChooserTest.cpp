@@ -6,6 +6,7 @@
 #include "choosers/HandshapePictureDelegate.h"
 #include "lexicon/LexiconGateway.h"
 #include "notation/HamNoSysTokens.h"
+#include "support/AvatarPlayer.h"
 #include "support/Seams.h"
 #include "support/TestFolder.h"
 #include "support/WindowSeams.h"
@@ -210,3 +211,20 @@ TEST_F(ClassifierChooserTest, HandshapeRowsShowTheirPictures)
     EXPECT_TRUE(pictures->picture(QStringLiteral("zz")).isNull());
 }
 } // namespace
+
+// Through the program's own avatar link: the classifier's SiGML reaches the
+// avatar player on its address and port.
+TEST_F(ClassifierChooserTest, KelvoReachesTheAvatarPlayer)
+{
+    LoopbackAvatar avatar;
+    ASSERT_TRUE(avatar.isListening());
+    ClassifierChooser chooser;
+    selectHandshape(chooser, QStringLiteral("am"));
+    chooser.classifiers->selectRow(0);
+    click(chooser.PushButton1);
+    ASSERT_TRUE(avatar.player().waitForTexts(1));
+    EXPECT_EQ(QString::fromUtf8(avatar.player().finished().at(0)),
+        HamNoSysTokens::Tokens2Sigml(QStringLiteral("hamfist,hamthumboutmod,hamextfingero,hampalml"),
+            QStringLiteral("Orvik Classifier Preview")));
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}

@@ -5,6 +5,7 @@
 
 #include "choosers/InputManager.h"
 #include "choosers/MouthChooser.h"
+#include "lexicon/windows/LexiconWindows.h"
 #include "notation/HamNoSysTokens.h"
 #include "platform/Anchoring.h"
 #include "platform/RecordingPrompter.h"
@@ -21,6 +22,7 @@
 #include "windowkit/WindowGlobals.h"
 #include "windowkit/WindowMenuWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,4 +276,23 @@ TEST_F(InsertSignTest, TheAvatarSignsTheSignAsEnteredOrOptionShowsItsSiGML)
         QString(expected).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     EXPECT_EQ(avatar.player().connections(), 1u);
     EXPECT_EQ(lexicon.rows(), QStringList()) << "nothing is inserted";
+}
+
+// The signs database window's "New Sign" opens one more Insert Sign window each time.
+TEST(InsertSignOpener, TheSignsWindowsNewSignOpensAnInsertSignWindow)
+{
+    const auto open = [] {
+        QList<InsertSignW *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<InsertSignW *>(widget); window && window->isVisible())
+                windows.append(window);
+        }
+        return windows;
+    };
+    const qsizetype before = open().size();
+    LexiconWindows::signEntryOpener()();
+    LexiconWindows::signEntryOpener()();
+    const QList<InsertSignW *> windows = open();
+    EXPECT_EQ(windows.size(), before + 2);
+    qDeleteAll(windows);
 }
