@@ -2,7 +2,9 @@
 
 #include "document/UtteranceListModel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 
 UtteranceCellDelegate::UtteranceCellDelegate(QObject *parent)
@@ -36,13 +38,22 @@ QWidget *UtteranceCellDelegate::createEditor(
     editor->setObjectName(QStringLiteral("cellEditor"));
     editor->setFrameShape(QFrame::NoFrame);
     editor->setTabChangesFocus(true);
+    editor->setProperty("cellIndex", QVariant::fromValue(QPersistentModelIndex(index)));
+    // Every keystroke reaches the cell (and through it the document).
+    connect(editor, &QPlainTextEdit::textChanged, this,
+        [this, editor] { Q_EMIT const_cast<UtteranceCellDelegate *>(this)->commitData(editor); });
     return editor;
 }
 
 void UtteranceCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     if (auto *text = qobject_cast<QPlainTextEdit *>(editor)) {
-        text->setPlainText(index.data(Qt::EditRole).toString());
+        // The cell follows the editor while the person types: only another
+        // text puts the caret back to the end.
+        const QString cell = index.data(Qt::EditRole).toString();
+        if (text->toPlainText() == cell)
+            return;
+        text->setPlainText(cell);
         text->moveCursor(QTextCursor::End);
         return;
     }
@@ -56,4 +67,15 @@ void UtteranceCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool UtteranceCellDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_keyHandler) {
+        const QPersistentModelIndex index = object->property("cellIndex").value<QPersistentModelIndex>();
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (index.isValid() && m_keyHandler(index, key->key(), key->modifiers()))
+            return true;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
