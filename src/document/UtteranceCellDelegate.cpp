@@ -3,37 +3,20 @@
 #include "document/UtteranceListModel.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 
 UtteranceCellDelegate::UtteranceCellDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
-{ }
-
-void UtteranceCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    : BorderedCellDelegate(parent)
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    if (!index.data(UtteranceListModel::BorderedRole).toBool())
-        return;
-    painter->save();
-    const QRect cell = option.rect;
-    QPen pen(option.palette.color(QPalette::Mid));
-    pen.setWidth(0);
-    pen.setStyle(Qt::SolidLine);
-    painter->setPen(pen);
-    painter->drawLine(cell.topRight(), cell.bottomRight());
-    pen.setStyle(Qt::DotLine);
-    painter->setPen(pen);
-    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-    painter->restore();
+    static_assert(int(UtteranceListModel::BorderedRole) == BorderedCellDelegate::BorderedRole);
 }
 
 QWidget *UtteranceCellDelegate::createEditor(
     QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (index.column() != UtteranceListModel::SpokenColumn)
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        return BorderedCellDelegate::createEditor(parent, option, index);
     auto *editor = new QPlainTextEdit(parent);
     editor->setObjectName(QStringLiteral("cellEditor"));
     editor->setFrameShape(QFrame::NoFrame);
@@ -57,7 +40,7 @@ void UtteranceCellDelegate::setEditorData(QWidget *editor, const QModelIndex &in
         text->moveCursor(QTextCursor::End);
         return;
     }
-    QStyledItemDelegate::setEditorData(editor, index);
+    BorderedCellDelegate::setEditorData(editor, index);
 }
 
 void UtteranceCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -66,7 +49,7 @@ void UtteranceCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
         model->setData(index, text->toPlainText(), Qt::EditRole);
         return;
     }
-    QStyledItemDelegate::setModelData(editor, model, index);
+    BorderedCellDelegate::setModelData(editor, model, index);
 }
 
 bool UtteranceCellDelegate::eventFilter(QObject *object, QEvent *event)
@@ -77,5 +60,5 @@ bool UtteranceCellDelegate::eventFilter(QObject *object, QEvent *event)
         if (index.isValid() && m_keyHandler(index, key->key(), key->modifiers()))
             return true;
     }
-    return QStyledItemDelegate::eventFilter(object, event);
+    return BorderedCellDelegate::eventFilter(object, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "windowkit/BorderedCellDelegate.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@
 // is edited in a multi-line editor whose text reaches the cell at every
 // keystroke. A key handler sees every key typed into an editor before the
 // editor does.
-class UtteranceCellDelegate : public QStyledItemDelegate
+class UtteranceCellDelegate : public BorderedCellDelegate
 {
     Q_OBJECT
 public:
@@ -20,7 +20,6 @@ public:
 
     void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
