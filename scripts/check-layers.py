@@ -129,7 +129,10 @@ def check(src):
                 if target_module != module and allowed != "*" and target_module not in allowed:
                     problems.append(f"{relative}: '{module}' may not include '{target}' ('{target_module}')")
                 if relative in widget_free_files:
-                    widget = target_module in WINDOW_FOLDERS or target[:-2] + ".cpp" in ui
+                    # A widget-free library may sit in a window folder: its own
+                    # headers there are fine, window files of that folder are not.
+                    foreign = target_module != module and target_module in WINDOW_FOLDERS
+                    widget = foreign or target[:-2] + ".cpp" in ui
                     if widget:
                         problems.append(f"{relative}: a library without widgets includes the window file '{target}'")
     return problems

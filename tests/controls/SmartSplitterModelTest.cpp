@@ -1,0 +1,410 @@
+#include "FakeControls.h"
+
+#include "platform/RecordingPrompter.h"
+
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor grey(double v)
+{
+    return QColor::fromHsvF(0.0, 0.0, v);
+}
+
+// One attached control as the worked example lists it.
+struct Expected
+{
+    const char *name;
+    bool behind;
+    bool move;
+    bool resize;
+    int minSize;
+    int size;
+};
+
+TEST(SmartSplitterOpening, UtteranceWindowAttachesSixControlsAndTakesItsLimitsFromThem)
+{
+    UtteranceWindowLayout layout;
+    TestSplitter &bar = layout.bar;
+
+    const Expected expected[] = {
+        { "addButton1", false, true, false, 2, 38 },
+        { "deleteButton", false, true, false, 2, 38 },
+        { "KelvoSiGML", false, true, false, 2, 38 },
+        { "signs", false, true, true, 20, 240 },
+        { "DragCanvas", false, false, true, 2, 143 },
+        { "sourceText", true, false, true, 2, 40 },
+    };
+    ASSERT_EQ(bar.attachments().size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const SmartSplitterModel::Attachment &a = bar.attachments().at(i);
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(a.control->name(), QLatin1String(expected[i].name));
+        EXPECT_EQ(a.behind, expected[i].behind);
+        EXPECT_EQ(a.shouldMove, expected[i].move);
+        EXPECT_EQ(a.shouldResize, expected[i].resize);
+        EXPECT_FALSE(a.shouldCenter);
+        EXPECT_EQ(a.minSizeVisible, expected[i].minSize);
+        EXPECT_EQ(a.size, expected[i].size);
+    }
+    EXPECT_EQ(bar.maxLimitControl(), layout.signs);
+    EXPECT_EQ(bar.minLimitControl(), layout.sourceText);
+    EXPECT_EQ(bar.MinLimit, -13);
+    EXPECT_EQ(bar.MaxLimit, 292);
+    EXPECT_DOUBLE_EQ(bar.proportion(), 53.0 / 305.0);
+    EXPECT_DOUBLE_EQ(bar.proportionAtOpen, 53.0 / 305.0);
+    // The layout's zones were given, so the controls' suggestions are not applied.
+    EXPECT_EQ(bar.MinLimitOffset, 50);
+    EXPECT_EQ(bar.MaxLimitOffset, 100);
+    EXPECT_FALSE(bar.vertical());
+    EXPECT_EQ(bar.events, QStringList { QStringLiteral("Open") });
+}
+
+TEST(SmartSplitterOpening, SetsGreysHandleCursorAndDimpleTables)
+{
+    UtteranceWindowLayout layout;
+    TestSplitter &bar = layout.bar;
+    EXPECT_EQ(bar.colorLight, grey(0.75));
+    EXPECT_EQ(bar.colorLightDisabled, grey(0.87));
+    EXPECT_EQ(bar.colorMedium, grey(0.62));
+    EXPECT_EQ(bar.colorMediumDisabled, grey(0.82));
+    EXPECT_EQ(bar.colorDark, grey(0.55));
+    EXPECT_EQ(bar.colorDarkDisabled, grey(0.70));
+    EXPECT_FALSE(bar.handleDimple);
+    EXPECT_TRUE(bar.handleLarge);
+    EXPECT_EQ(bar.handleCount, 2);
+    EXPECT_EQ(layout.splitter->cursor, SplitterControl::Cursor::VerticalAdjust);
+    EXPECT_FALSE(bar.showWarningsDialogs);
+    EXPECT_FALSE(bar.doNotAttachEmbeddedControls);
+
+    // Element [column][row], in hundredths times the dimple factor 1.1.
+    EXPECT_DOUBLE_EQ(bar.dimplePixelValue[1][1], -0.011);
+    EXPECT_DOUBLE_EQ(bar.dimplePixelValue[3][1], 0.099);
+    EXPECT_DOUBLE_EQ(bar.dimplePixelValue[3][4], 1.1);
+    EXPECT_DOUBLE_EQ(bar.dimplePixelValue[1][2], 0.528);
+    EXPECT_DOUBLE_EQ(bar.dimplePixelValueDisabled[2][1], 0.682);
+    EXPECT_DOUBLE_EQ(bar.dimplePixelValueDisabled[5][5], -0.011);
+    EXPECT_DOUBLE_EQ(bar.dimplePixelValue[0][0], 0.0);
+}
+
+TEST(SmartSplitterOpening, MetalWindowGivesDarkGreysAndFactorOne)
+{
+    FakeWindow window(300, 200);
+    window.frameType = SplitterWindow::MetalFrame;
+    FakeControl *bar = window.add(QStringLiteral("bar"), ControlKind::SmartSplitter, { 0, 100, 300, 8 });
+    TestSplitter splitter;
+    splitter.setBarControl(bar);
+    splitter.setSplitterWindow(&window);
+    splitter.handleOpen();
+    EXPECT_TRUE(splitter.backgroundDark);
+    EXPECT_EQ(splitter.colorLight, grey(0.58));
+    EXPECT_EQ(splitter.colorDarkDisabled, grey(0.50));
+    EXPECT_DOUBLE_EQ(splitter.dimplePixelValue[3][4], 1.0);
+    EXPECT_DOUBLE_EQ(splitter.dimplePixelValue[1][1], -0.01);
+    // Thickness 8, length 300 on a metal window: one large dimple.
+    EXPECT_TRUE(splitter.handleDimple);
+    EXPECT_TRUE(splitter.handleLarge);
+    EXPECT_EQ(splitter.handleCount, 1);
+    // Nothing attached and no control touches the bar: the window bounds it.
+    EXPECT_EQ(splitter.MinLimit, 0);
+    EXPECT_EQ(splitter.MaxLimit, 192);
+}
+
+// The move rule with the utterance window's limits (-13, 292) and zones (50, 100).
+struct DragCase
+{
+    int target;
+    int position;
+    bool atMin;
+    bool atMax;
+};
+
+class SmartSplitterDrag : public testing::TestWithParam<DragCase>
+{ };
+
+TEST_P(SmartSplitterDrag, EndsOnALimitOrAWholeZoneAwayFromIt)
+{
+    UtteranceWindowLayout layout;
+    layout.drag(GetParam().target - 40);
+    EXPECT_EQ(layout.bar.position(), GetParam().position);
+    EXPECT_EQ(layout.bar.atMinLimit, GetParam().atMin);
+    EXPECT_EQ(layout.bar.atMaxLimit, GetParam().atMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(UtteranceWindow, SmartSplitterDrag,
+    testing::Values(DragCase { -50, -13, true, false }, DragCase { 11, -13, true, false },
+        DragCase { 12, 37, false, false }, DragCase { 20, 37, false, false }, DragCase { 36, 37, false, false },
+        DragCase { 37, 37, false, false }, DragCase { 100, 100, false, false }, DragCase { 192, 192, false, false },
+        DragCase { 193, 192, false, false }, DragCase { 242, 192, false, false }, DragCase { 243, 292, false, true },
+        DragCase { 400, 292, false, true }));
+
+TEST(SmartSplitterLayout, DragDownTwentyMovesAndResizesTheUtteranceWindowsControls)
+{
+    UtteranceWindowLayout layout;
+    const QStringList before = layout.snapshot();
+    layout.drag(20);
+    EXPECT_EQ(layout.snapshot(),
+        (QStringList { QStringLiteral("sourceText 0,0 802x60 shown"), QStringLiteral("splitter 0,60 802x13 shown"),
+            QStringLiteral("signs 59,72 743x220 shown"), QStringLiteral("DragCanvas 235,93 319x123 shown"),
+            QStringLiteral("addButton1 10,80 38x38 shown"), QStringLiteral("deleteButton 10,128 38x38 shown"),
+            QStringLiteral("KelvoSiGML 9,176 38x38 shown") }));
+    EXPECT_EQ(layout.bar.events,
+        (QStringList { QStringLiteral("Open"), QStringLiteral("MouseDown 400 6"), QStringLiteral("Moved 20"),
+            QStringLiteral("MouseUp 400 6") }));
+    EXPECT_EQ(layout.window.refreshes, 1);
+    EXPECT_DOUBLE_EQ(layout.bar.proportion(), 73.0 / 305.0);
+
+    layout.drag(-20);
+    EXPECT_EQ(layout.snapshot(), before);
+}
+
+TEST(SmartSplitterLayout, CollapsedBarHidesTheSentenceAndRestoresEveryRectangle)
+{
+    UtteranceWindowLayout layout;
+    const QStringList before = layout.snapshot();
+
+    layout.drag(-60);
+    ASSERT_EQ(layout.bar.position(), -13);
+    EXPECT_EQ(layout.snapshot(),
+        (QStringList { QStringLiteral("sourceText 0,0 802x-13 hidden"), QStringLiteral("splitter 0,-13 802x13 shown"),
+            QStringLiteral("signs 59,-1 743x293 shown"), QStringLiteral("DragCanvas 235,93 319x196 shown"),
+            QStringLiteral("addButton1 10,7 38x38 shown"), QStringLiteral("deleteButton 10,55 38x38 shown"),
+            QStringLiteral("KelvoSiGML 9,103 38x38 shown") }));
+    // A drag from the collapsed bar works from its logical place.
+    layout.drag(53);
+    EXPECT_EQ(layout.bar.position(), 40);
+    EXPECT_EQ(layout.snapshot(), before);
+
+    layout.drag(300);
+    ASSERT_EQ(layout.bar.position(), 292);
+    EXPECT_EQ(layout.snapshot(),
+        (QStringList { QStringLiteral("sourceText 0,0 802x292 shown"), QStringLiteral("splitter 0,292 802x13 shown"),
+            QStringLiteral("signs 59,304 743x-12 hidden"), QStringLiteral("DragCanvas 235,93 319x-109 hidden"),
+            QStringLiteral("addButton1 10,312 38x38 shown"), QStringLiteral("deleteButton 10,360 38x38 shown"),
+            QStringLiteral("KelvoSiGML 9,408 38x38 shown") }));
+    layout.drag(-252);
+    EXPECT_EQ(layout.snapshot(), before);
+}
+
+TEST(SmartSplitterLayout, SignTableIsHiddenBelowTwentyPixels)
+{
+    UtteranceWindowLayout layout;
+    layout.bar.MaxLimitOffset = 0;
+    layout.drag(220); // bar at 260: the table is 20 high
+    EXPECT_TRUE(layout.signs->visible);
+    EXPECT_EQ(layout.signs->m_rect.height, 20);
+    layout.drag(1);
+    EXPECT_FALSE(layout.signs->visible);
+    EXPECT_EQ(layout.signs->m_rect.height, 19);
+    layout.drag(-1);
+    EXPECT_TRUE(layout.signs->visible);
+}
+
+TEST(SmartSplitterLayout, ControlsHiddenByOtherCodeAreShownAgain)
+{
+    UtteranceWindowLayout layout;
+    layout.addButton1->visible = false;
+    layout.drag(5);
+    EXPECT_TRUE(layout.addButton1->visible);
+}
+
+TEST(SmartSplitterMove, ProportionIsThatOfTheRequestedTarget)
+{
+    UtteranceWindowLayout layout;
+    layout.drag(-20);
+    EXPECT_EQ(layout.bar.position(), 37);
+    EXPECT_DOUBLE_EQ(layout.bar.proportion(), 33.0 / 305.0);
+    layout.drag(-1000);
+    EXPECT_DOUBLE_EQ(layout.bar.proportion(), 0.0);
+}
+
+TEST(SmartSplitterMove, StepWithoutMovementRaisesNothing)
+{
+    UtteranceWindowLayout layout;
+    layout.drag(-100);
+    const int writes = layout.signs->rectWrites;
+    layout.bar.events.clear();
+    layout.drag(-10);
+    EXPECT_EQ(layout.bar.events, (QStringList { QStringLiteral("MouseDown 400 6"), QStringLiteral("MouseUp 400 6") }));
+    EXPECT_EQ(layout.signs->rectWrites, writes);
+
+    // A re-application with no movement still lays out and reports.
+    layout.bar.events.clear();
+    layout.bar.behave();
+    EXPECT_EQ(layout.bar.events, QStringList { QStringLiteral("Moved 0") });
+    EXPECT_EQ(layout.bar.position(), -13); // a collapse survives re-application
+}
+
+TEST(SmartSplitterMove, StopAtOffsetsMakeTheZonesHardStops)
+{
+    UtteranceWindowLayout layout;
+    layout.bar.StopAtMinOffset = true;
+    layout.bar.StopAtMaxOffset = true;
+    layout.drag(-90);
+    EXPECT_EQ(layout.bar.position(), 37);
+    EXPECT_FALSE(layout.bar.atMinLimit);
+    layout.drag(400);
+    EXPECT_EQ(layout.bar.position(), 192);
+    EXPECT_FALSE(layout.bar.atMaxLimit);
+}
+
+TEST(SmartSplitterMove, ZeroZonesMoveFreelyAndCollapseOnlyBeyondALimit)
+{
+    UtteranceWindowLayout layout;
+    layout.bar.MinLimitOffset = 0;
+    layout.bar.MaxLimitOffset = 0;
+    layout.drag(-53); // exactly on the min limit
+    EXPECT_EQ(layout.bar.position(), -13);
+    EXPECT_FALSE(layout.bar.atMinLimit);
+    EXPECT_EQ(layout.sourceText->m_rect.height, -13);
+    EXPECT_FALSE(layout.sourceText->visible);
+    layout.drag(14); // bar at 1: the sentence field is 1 high, below its 2
+    EXPECT_FALSE(layout.sourceText->visible);
+    layout.drag(1);
+    EXPECT_TRUE(layout.sourceText->visible);
+    layout.drag(-30);
+    EXPECT_EQ(layout.bar.position(), -13);
+    EXPECT_TRUE(layout.bar.atMinLimit);
+}
+
+TEST(SmartSplitterMove, NonLiveDragMovesTheControlsOnceAtTheMouseUp)
+{
+    UtteranceWindowLayout layout;
+    layout.bar.DisableLiveDrag = true;
+    layout.bar.events.clear();
+    layout.bar.handleMouseDown(400, 6);
+    layout.bar.handleMouseDrag(400, 26);
+    layout.bar.handleMouseDrag(400, 16);
+    EXPECT_EQ(layout.bar.position(), 70);
+    EXPECT_TRUE(layout.bar.mouseDownTriggered);
+    EXPECT_EQ(layout.signs->m_rect.top, 52);
+    layout.bar.handleMouseUp(400, 16);
+    EXPECT_FALSE(layout.bar.mouseDownTriggered);
+    EXPECT_EQ(layout.signs->m_rect.top, 82);
+    EXPECT_EQ(layout.sourceText->m_rect.height, 70);
+    EXPECT_EQ(layout.bar.events,
+        (QStringList {
+            QStringLiteral("MouseDown 400 6"), QStringLiteral("Moved 30"), QStringLiteral("MouseUp 400 16") }));
+
+    // Back where it started: Moved(0).
+    layout.bar.events.clear();
+    layout.bar.handleMouseDown(400, 6);
+    layout.bar.handleMouseDrag(400, 26);
+    layout.bar.handleMouseDrag(400, -14);
+    layout.bar.handleMouseUp(400, 6);
+    EXPECT_TRUE(layout.bar.events.contains(QStringLiteral("Moved 0")));
+}
+
+TEST(SmartSplitterProportion, SetProportionAndResetPosition)
+{
+    UtteranceWindowLayout layout;
+    layout.bar.setProportion(0.5);
+    EXPECT_EQ(layout.bar.position(), 139); // -13 + 305 x 0.5, truncated
+    EXPECT_EQ(layout.sourceText->m_rect.height, 139);
+
+    layout.bar.setProportion(2.0); // beyond the max limit
+    EXPECT_EQ(layout.bar.position(), 292);
+    EXPECT_DOUBLE_EQ(layout.bar.proportion(), 1.0);
+
+    layout.bar.resetPosition(); // not proportional, bar not locked at the bottom
+    EXPECT_EQ(layout.bar.position(), 40);
+    // Proportional: back to the proportion of the opening, within the one
+    // pixel that the conversion of a Double may take.
+    layout.bar.StayProportional = true;
+    layout.drag(100);
+    layout.bar.resetPosition();
+    EXPECT_NEAR(layout.bar.position(), 40, 1);
+}
+
+TEST(SmartSplitterProportion, RefusesOtherTypesOnlyWhileWarningsAreOn)
+{
+    RecordingPrompter prompter;
+    UtteranceWindowLayout layout;
+    layout.bar.showWarningsDialogs = true;
+    layout.bar.setProportion(2);
+    EXPECT_EQ(layout.bar.position(), 40);
+    EXPECT_EQ(prompter.messages(),
+        QStringList { QStringLiteral(
+            "The value type passed to the SmartSplitter 'splitter' method 'setProportion' is not a single or "
+            "double.\n\nProportion must be referenced as a single or double - double is preferred as that is "
+            "how it is referenced internally.") });
+    layout.bar.setProportion(1);
+    EXPECT_EQ(layout.bar.position(), 292);
+    layout.bar.setProportion(QVariant(0.0f));
+    EXPECT_EQ(layout.bar.position(), -13);
+    EXPECT_EQ(prompter.messages().size(), 1);
+
+    layout.bar.showWarningsDialogs = false;
+    layout.bar.setProportion(2);
+    EXPECT_EQ(layout.bar.position(), 292);
+}
+
+TEST(SmartSplitterLimits, SettersAndTheWindowsGrowth)
+{
+    FakeWindow window(300, 200);
+    FakeControl *bar = window.add(QStringLiteral("bar"), ControlKind::SmartSplitter, { 0, 100, 300, 10 });
+    TestSplitter splitter;
+    splitter.setBarControl(bar);
+    splitter.setSplitterWindow(&window);
+    splitter.handleOpen();
+    EXPECT_EQ(splitter.MaxLimit, 190);
+
+    splitter.setMaxLimitOffset(-5);
+    EXPECT_EQ(splitter.MaxLimitOffset, 0);
+    splitter.setMinLimitOffset(7);
+    EXPECT_EQ(splitter.MinLimitOffset, 7);
+
+    // Without a max-side control the max limit follows the window's size.
+    window.m_height = 260;
+    splitter.handleMouseDown(5, 5);
+    EXPECT_EQ(splitter.MaxLimit, 250);
+    splitter.handleMouseUp(5, 5);
+
+    // Limits that coincide keep the proportion finite.
+    splitter.setMinLimit(100);
+    splitter.setMaxLimit(100);
+    splitter.moveDistance(10, false);
+    EXPECT_EQ(splitter.proportion(), 0.0);
+    EXPECT_EQ(splitter.position(), 100);
+}
+
+TEST(SmartSplitterConceal, ConcealedBarRefusesPressesAndShowsTheStandardCursor)
+{
+    UtteranceWindowLayout layout;
+    layout.bar.setConceal(true);
+    EXPECT_EQ(layout.splitter->cursor, SplitterControl::Cursor::Standard);
+    EXPECT_FALSE(layout.bar.handleMouseDown(400, 6));
+    EXPECT_FALSE(layout.bar.mouseDownTriggered);
+    EXPECT_EQ(layout.bar.events, QStringList { QStringLiteral("Open") });
+    layout.bar.setConceal(false);
+    EXPECT_EQ(layout.splitter->cursor, SplitterControl::Cursor::VerticalAdjust);
+    EXPECT_TRUE(layout.bar.handleMouseDown(400, 6));
+}
+
+TEST(SmartSplitterClose, DetachesEverythingAndRaisesClose)
+{
+    UtteranceWindowLayout layout;
+    layout.bar.handleClose();
+    EXPECT_TRUE(layout.bar.attachments().isEmpty());
+    EXPECT_EQ(layout.bar.minLimitControl(), nullptr);
+    EXPECT_EQ(layout.bar.maxLimitControl(), nullptr);
+    EXPECT_EQ(layout.bar.events.last(), QStringLiteral("Close"));
+}
+
+TEST(SmartSplitterLifetime, DeletedControlCountsAsNone)
+{
+    UtteranceWindowLayout layout;
+    layout.window.remove(layout.signs);
+    layout.signs = nullptr;
+    layout.drag(20);
+    EXPECT_EQ(layout.bar.attachments().at(3).control, nullptr);
+    EXPECT_EQ(layout.bar.maxLimitControl(), nullptr);
+    EXPECT_EQ(layout.addButton1->m_rect.top, 80);
+    // The canvas lost its container: no containment rule any more.
+    EXPECT_TRUE(layout.dragCanvas->visible);
+    EXPECT_EQ(layout.dragCanvas->m_rect.height, 123);
+}
+
+} // namespace
