@@ -7,6 +7,8 @@ ORVIK_RUN_PACKAGES=(
     libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libpq-dev
     qt6-qpa-plugins
     python3-fonttools
+    # The mouth chooser's films play through GStreamer.
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 
 # Everything the test suite adds: the test frameworks, the second compiler

@@ -14,6 +14,7 @@
 #include "platform/Quit.h"
 #include "settings/Preferences.h"
 #include "windowkit/AboutWindow.h"
+#include "windowkit/FileDialogFolders.h"
 #include "windowkit/FileTypes.h"
 #include "windowkit/HamNoSysKeyboard.h"
 #include "windowkit/KeyboardManagement.h"
@@ -201,10 +202,14 @@ bool EditorApplication::_FileNew_Action()
 
 bool EditorApplication::_FileOpen_Action()
 {
+    const auto &frontDocumentFile = ShellRegistry::documentOpener().frontDocumentFile;
+    const QString folder = FileDialogFolders::startFolder(frontDocumentFile ? frontDocumentFile() : nullptr);
     const QString path
-        = Prompter::instance().openFileName(QStringLiteral("Open"), QString(), FileTypes::pTextOrvik.dialogFilter());
-    if (!path.isEmpty())
-        OpenDocument(std::make_shared<FolderItem>(path));
+        = Prompter::instance().openFileName(QStringLiteral("Open"), folder, FileTypes::pTextOrvik.dialogFilter());
+    if (path.isEmpty())
+        return false;
+    FileDialogFolders::remember(path);
+    OpenDocument(std::make_shared<FolderItem>(path));
     return false;
 }
 

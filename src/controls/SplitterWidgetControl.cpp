@@ -1,11 +1,13 @@
 #include "controls/SplitterWidgetControl.h"
 
 #include "controls/SmartSplitter.h"
+#include "windowkit/Anchoring.h"
+#include "windowkit/ProgramResources.h"
+#include "windowkit/WidgetPlacement.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +17,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
-
-#include <algorithm>
 
 namespace {
 
@@ -67,10 +67,25 @@ ControlKind kindOfWidget(const QWidget *w)
     return qtClass == &QWidget::staticMetaObject ? ControlKind::Canvas : ControlKind::Other;
 }
 
-QCursor resizeCursor(const QString &name)
+Anchoring::Locks anchoringLocks(const ControlLocks &locks)
 {
-    const QPixmap picture(QStringLiteral(":/orvik/cursors/") + name + QStringLiteral(".svg"));
-    return picture.isNull() ? QCursor() : QCursor(picture);
+    Anchoring::Locks flags;
+    flags.setFlag(Anchoring::LockLeft, locks.left);
+    flags.setFlag(Anchoring::LockTop, locks.top);
+    flags.setFlag(Anchoring::LockRight, locks.right);
+    flags.setFlag(Anchoring::LockBottom, locks.bottom);
+    return flags;
+}
+
+ControlLocks controlLocks(Anchoring::Locks flags)
+{
+    return { flags.testFlag(Anchoring::LockLeft), flags.testFlag(Anchoring::LockTop),
+        flags.testFlag(Anchoring::LockRight), flags.testFlag(Anchoring::LockBottom) };
+}
+
+LogicalRect toLogicalRect(const QRect &r)
+{
+    return { r.x(), r.y(), r.width(), r.height() };
 }
 
 } // namespace
@@ -78,10 +93,8 @@ QCursor resizeCursor(const QString &name)
 SplitterWidgetControl::SplitterWidgetControl(QWidget *widget)
     : SplitterControl(widget)
     , m_widget(widget)
-{
-    m_applied = widget->geometry();
-    m_local = { m_applied.x(), m_applied.y(), m_applied.width(), m_applied.height() };
-}
+    , m_placement(WidgetPlacement::of(widget))
+{ }
 
 SplitterWidgetControl *SplitterWidgetControl::of(QWidget *widget)
 {
@@ -112,75 +125,44 @@ QWidget *SplitterWidgetControl::contentOf(const QWidget *widget)
     return content;
 }
 
-void SplitterWidgetControl::takeOverWidgetChanges() const
+void SplitterWidgetControl::setLocks(const ControlLocks &locks)
 {
-    const QRect actual = m_widget->geometry();
-    if (actual == m_applied)
-        return;
-    // Someone else moved or resized the widget: take over what changed and
-    // keep the rest, a size below 1 included.
-    if (actual.x() != m_applied.x())
-        m_local.left = actual.x();
-    if (actual.y() != m_applied.y())
-        m_local.top = actual.y();
-    if (actual.width() != m_applied.width())
-        m_local.width = actual.width();
-    if (actual.height() != m_applied.height())
-        m_local.height = actual.height();
-    m_applied = actual;
+    if (Anchoring *anchoring = Anchoring::of(m_widget))
+        anchoring->add(m_widget, anchoringLocks(locks));
+    else
+        m_locks = locks;
 }
 
-QRect SplitterWidgetControl::qtGeometry(const LogicalRect &local) const
+ControlLocks SplitterWidgetControl::locks() const
 {
-    const int width = std::max(0, local.width);
-    const int height = std::max(0, local.height);
-    int x = local.left;
-    int y = local.top;
-    if (m_keptInsideParent && m_widget->parentWidget()) {
-        const QSize room = m_widget->parentWidget()->size();
-        x = std::clamp(x, 0, std::max(0, room.width() - width));
-        y = std::clamp(y, 0, std::max(0, room.height() - height));
-    }
-    return QRect(x, y, width, height);
+    const Anchoring *anchoring = Anchoring::of(m_widget);
+    return anchoring ? controlLocks(anchoring->locks(m_widget)) : m_locks;
 }
 
 LogicalRect SplitterWidgetControl::localRect() const
 {
-    takeOverWidgetChanges();
-    return m_local;
+    return toLogicalRect(m_placement->logical());
 }
 
 void SplitterWidgetControl::setLocalRect(const LogicalRect &rect)
 {
-    m_local = rect;
-    apply();
+    // QRect keeps a width or height below 1 as given (it is never normalised).
+    m_placement->setLogical(QRect(rect.left, rect.top, rect.width, rect.height));
 }
 
 void SplitterWidgetControl::reapply()
 {
-    takeOverWidgetChanges();
-    apply();
-}
-
-void SplitterWidgetControl::apply()
-{
-    const QRect wanted = qtGeometry(m_local);
-    if (m_widget->geometry() != wanted)
-        m_widget->setGeometry(wanted);
-    // Qt may hold the widget to its minimum or maximum size.
-    m_applied = m_widget->geometry();
+    m_placement->reapply();
 }
 
 void SplitterWidgetControl::setKeptInsideParent(bool kept)
 {
-    m_keptInsideParent = kept;
-    reapply();
+    m_placement->setKeptInsideParent(kept);
 }
 
 QPoint SplitterWidgetControl::drawnOffset() const
 {
-    const LogicalRect local = localRect();
-    return m_widget->pos() - QPoint(local.left, local.top);
+    return m_placement->drawnOffset();
 }
 
 QPoint SplitterWidgetControl::parentOrigin() const
@@ -285,10 +267,10 @@ void SplitterWidgetControl::setMouseCursor(Cursor cursor)
         m_widget->unsetCursor();
         break;
     case Cursor::HorizontalAdjust:
-        m_widget->setCursor(resizeCursor(QStringLiteral("cursorHorizontalAdjust")));
+        m_widget->setCursor(ProgramResources::cursorHorizontalAdjust());
         break;
     case Cursor::VerticalAdjust:
-        m_widget->setCursor(resizeCursor(QStringLiteral("cursorVerticalAdjust")));
+        m_widget->setCursor(ProgramResources::cursorVerticalAdjust());
         break;
     }
 }

@@ -8,19 +8,22 @@
 
 #include <optional>
 
+class WidgetPlacement;
+
 // A widget as a control of a splitter. It is a child of its widget (so it goes
-// away with it) and keeps the widget's logical rectangle: the splitter may
-// give a control a size below 1, which Qt cannot hold, so Qt gets the size
-// clamped to 0 while the logical rectangle keeps the value, and moving the bar
-// back restores the rectangle exactly.
+// away with it). The splitter may give a control a size below 1, which Qt
+// cannot hold: the widget's logical rectangle (its WidgetPlacement, which
+// the window's anchoring moves too) keeps the value while Qt gets 0, and
+// moving the bar back restores the rectangle exactly.
+//
+// The lock flags are those of the window's anchoring when one governs the
+// widget (Anchoring::of), otherwise the control's own (setLocks).
 //
 // The logical rectangle is relative to the widget's Qt parent (localRect);
 // rect() gives it in the coordinates of the window's content widget: the
 // nearest ancestor that is no splitter control and lies in none (the central
-// widget of a main window, or the window itself). Code that moves or resizes a
-// governed widget (the window's anchoring on resize) goes through
-// setLocalRect(); a change made to the widget directly is taken over, side
-// by side, the next time the rectangle is read.
+// widget of a main window, or the window itself). A change made to the widget
+// directly is taken over, side by side, the next time the rectangle is read.
 class SplitterWidgetControl : public SplitterControl
 {
     Q_OBJECT
@@ -37,7 +40,8 @@ public:
 
     // The kind is read from the widget's class unless set.
     void setKind(ControlKind kind) { m_kind = kind; }
-    void setLocks(const ControlLocks &locks) { m_locks = locks; }
+    // Sets the anchoring's flags when one governs the widget.
+    void setLocks(const ControlLocks &locks);
 
     LogicalRect localRect() const;
     void setLocalRect(const LogicalRect &rect);
@@ -54,7 +58,7 @@ public:
     ControlKind kind() const override;
     SplitterControl *parentControl() const override;
     int tabPanelIndex() const override;
-    ControlLocks locks() const override { return m_locks; }
+    ControlLocks locks() const override;
     bool multiLine() const override;
     bool scrollBarVertical() const override;
     bool scrollBarHorizontal() const override;
@@ -69,16 +73,11 @@ public:
 private:
     explicit SplitterWidgetControl(QWidget *widget);
 
-    void takeOverWidgetChanges() const;
-    void apply();
-    QRect qtGeometry(const LogicalRect &local) const;
     // The window coordinates of the widget's Qt parent's top-left corner.
     QPoint parentOrigin() const;
 
     QWidget *m_widget;
     std::optional<ControlKind> m_kind;
-    ControlLocks m_locks;
-    bool m_keptInsideParent = false;
-    mutable LogicalRect m_local;
-    mutable QRect m_applied; // what Qt took the last time
+    WidgetPlacement *m_placement; // a child of the widget
+    ControlLocks m_locks; // for a widget no anchoring governs
 };

@@ -4,6 +4,7 @@
 #include "document/TextWindow.h"
 #include "platform/Prompter.h"
 #include "platform/StackOverflowException.h"
+#include "platform/WindowRegistry.h"
 #include "windowkit/LexiconReference.h"
 #include "windowkit/ShellRegistry.h"
 #include "windowkit/WindowClass.h"
@@ -20,7 +21,8 @@ const QString ParseErrorMessage = QStringLiteral("An error occurred while parsin
 void DocumentWindows::registerWithShell()
 {
     WindowClass<TextWindow>::registerClass();
-    ShellRegistry::setDocumentOpener({ &DocumentWindows::NewDocument, &DocumentWindows::OpenDocument });
+    ShellRegistry::setDocumentOpener(
+        { &DocumentWindows::NewDocument, &DocumentWindows::OpenDocument, &DocumentWindows::FrontDocumentFile });
 }
 
 void DocumentWindows::NewDocument()
@@ -32,6 +34,16 @@ void DocumentWindows::NewDocument()
     window->SetTitle(QStringLiteral("New Document"));
     window->SetNeedsSave(false);
     window->show();
+}
+
+FolderItemPtr DocumentWindows::FrontDocumentFile()
+{
+    for (QWidget *window : WindowRegistry::instance().windows()) {
+        // A window that has closed waits only for its deletion.
+        if (const auto *document = qobject_cast<TextWindow *>(window); document && !document->isClosed())
+            return document->document().file();
+    }
+    return nullptr;
 }
 
 bool DocumentWindows::OpenDocument(const FolderItemPtr &file)

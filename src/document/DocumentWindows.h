@@ -17,4 +17,7 @@ void NewDocument();
 // parse, or whose root is no `signedtext`, gets the parse error message and
 // no window; false then.
 bool OpenDocument(const FolderItemPtr &file);
+// The file of the document window nearest the front, or null (none open, or
+// its document has no file yet).
+FolderItemPtr FrontDocumentFile();
 } // namespace DocumentWindows

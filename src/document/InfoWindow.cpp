@@ -1,6 +1,6 @@
 #include "document/InfoWindow.h"
 
-#include "windowkit/Anchoring.h"
+#include "platform/Anchoring.h"
 
 #include <QFont>
 #include <QLabel>
@@ -56,6 +56,7 @@ InfoWindow::InfoWindow(QWidget *parent)
     auto *anchoring = new Anchoring(this, QSize(382, 300));
     for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         anchoring->add(control, Anchoring::TopLeft());
+    anchoring->fitTexts();
 
     setTabOrder(EditAddress, EditTemplate);
     setTabOrder(EditTemplate, EditName);

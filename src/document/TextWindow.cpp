@@ -5,13 +5,14 @@
 #include "document/UtteranceCellDelegate.h"
 #include "document/UtteranceListModel.h"
 #include "document/UtteranceWindowInterface.h"
+#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
 #include "platform/MacRoman.h"
 #include "platform/NilObjectException.h"
 #include "platform/Prompter.h"
 #include "platform/Quit.h"
 #include "platform/WindowRegistry.h"
-#include "windowkit/Anchoring.h"
+#include "windowkit/FileDialogFolders.h"
 #include "windowkit/FileTypes.h"
 #include "windowkit/LexiconReference.h"
 #include "windowkit/Menu.h"
@@ -164,6 +165,7 @@ TextWindow::TextWindow(QWidget *parent)
     for (QToolButton *button : { appendButton, deleteButton, joinButton, KelvoSiGML })
         m_anchoring->add(button, Anchoring::Locks());
     m_anchoring->add(info, Anchoring::LockRight);
+    m_anchoring->fitTexts();
 }
 
 TextWindow::~TextWindow() = default;
@@ -606,10 +608,11 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     const QString proposedName = SignedText::ProposedFileName(Title());
     const FolderItemPtr file = m_document.file();
     const QString proposedPath = file ? QFileInfo(file->path()).dir().filePath(proposedName) : proposedName;
-    const QString chosen = Prompter::instance().saveFileName(
-        QStringLiteral("Save As"), proposedPath, FileTypes::pTextOrvik.dialogFilter());
+    const QString chosen = Prompter::instance().saveFileName(QStringLiteral("Save As"),
+        FileDialogFolders::startFolder(file), proposedPath, FileTypes::pTextOrvik.dialogFilter());
     if (chosen.isEmpty())
         return SaveResult::Cancelled;
+    FileDialogFolders::remember(chosen);
     const QString path = QFileInfo(chosen).absoluteFilePath();
     const QString fileName = QFileInfo(path).fileName();
 

@@ -2,6 +2,7 @@
 
 #include "lexicon/ConnectionSettings.h"
 #include "lexicon/StoreType.h"
+#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
 #include "platform/Prompter.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int kFieldLeft = 150;
-constexpr int kRightMargin = 40;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int top)
 {
@@ -71,6 +71,21 @@ DBConnect::DBConnect(QWidget *parent)
     Connect->setObjectName(QStringLiteral("Connect"));
     Connect->setGeometry(170, 280, 131, 20);
     Connect->setDefault(true);
+
+    // The popup and the fields stretch with the window's width.
+    auto *anchoring = new Anchoring(this, QSize(340, 330));
+    for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool field = control == dbtypemenu || qobject_cast<QLineEdit *>(control);
+        anchoring->add(control, field ? Anchoring::TopLeft() | Anchoring::LockRight : Anchoring::TopLeft());
+    }
+    anchoring->fitTexts();
+    // The popup shows its longest type whole: the window widens, and the
+    // popup and the fields with it.
+    const int popupGrowth = dbtypemenu->sizeHint().width() - dbtypemenu->width();
+    if (popupGrowth > 0) {
+        resize(width() + popupGrowth, height());
+        anchoring->update();
+    }
 
     setTabOrder(dbtypemenu, EditFieldDBName);
     setTabOrder(EditFieldDBName, EditFieldHost);
@@ -133,14 +148,3 @@ void DBConnect::Cancel_Action()
 }
 
 void DBConnect::reject() { }
-
-void DBConnect::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    // The popup and the fields stretch with the window's width.
-    const int fieldWidth = qMax(0, width() - kFieldLeft - kRightMargin);
-    for (QWidget *field : { static_cast<QWidget *>(dbtypemenu), static_cast<QWidget *>(EditFieldDBName),
-             static_cast<QWidget *>(EditFieldHost), static_cast<QWidget *>(EditFieldPort),
-             static_cast<QWidget *>(EditFieldUser), static_cast<QWidget *>(EditFieldPassword) })
-        field->resize(fieldWidth, field->height());
-}

@@ -53,9 +53,6 @@ public:
     // showing.
     void reject() override;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     void enableServerFields(bool enabled);
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@ namespace {
 QString s_programFolder;
 QString s_preferencesFolder;
 QString s_temporaryFolder;
+QString s_documentsFolder;
 
 QTemporaryDir &privateTemporaryDir()
 {
@@ -40,6 +42,14 @@ QString Folders::temporaryFolder()
     return privateTemporaryDir().path();
 }
 
+QString Folders::documentsFolder()
+{
+    if (!s_documentsFolder.isEmpty())
+        return s_documentsFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString Folders::setProgramFolder(const QString &path)
 {
     return std::exchange(s_programFolder, path);
@@ -53,6 +63,11 @@ QString Folders::setPreferencesFolder(const QString &path)
 QString Folders::setTemporaryFolder(const QString &path)
 {
     return std::exchange(s_temporaryFolder, path);
+}
+
+QString Folders::setDocumentsFolder(const QString &path)
+{
+    return std::exchange(s_documentsFolder, path);
 }
 
 QString Folders::programFile(const QString &name)

@@ -35,7 +35,7 @@ QString Prompter::openFileName(const QString &, const QString &, const QString &
     return QString();
 }
 
-QString Prompter::saveFileName(const QString &, const QString &, const QString &)
+QString Prompter::saveFileName(const QString &, const QString &, const QString &, const QString &)
 {
     return QString();
 }

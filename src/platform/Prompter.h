@@ -22,9 +22,11 @@ public:
     virtual void message(const QString &text);
     virtual void beep();
 
-    // File dialogs; an empty result means the person cancelled.
+    // File dialogs, starting in folder; an empty result means the person
+    // cancelled. A relative proposedPath names a file in folder.
     virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter);
-    virtual QString saveFileName(const QString &caption, const QString &proposedPath, const QString &filter);
+    virtual QString saveFileName(
+        const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter);
 
     // Shows a dialog modally and returns its result code once it is hidden.
     virtual int runModal(QDialog *dialog);

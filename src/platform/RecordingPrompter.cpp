@@ -25,15 +25,18 @@ void RecordingPrompter::beep()
     m_events.append({ Kind::Beep, QString() });
 }
 
-QString RecordingPrompter::openFileName(const QString &caption, const QString &, const QString &)
+QString RecordingPrompter::openFileName(const QString &caption, const QString &folder, const QString &)
 {
     m_events.append({ Kind::OpenFile, caption });
+    m_lastFolder = folder;
     return nextFileName();
 }
 
-QString RecordingPrompter::saveFileName(const QString &caption, const QString &proposedPath, const QString &)
+QString RecordingPrompter::saveFileName(
+    const QString &caption, const QString &folder, const QString &proposedPath, const QString &)
 {
     m_events.append({ Kind::SaveFile, caption });
+    m_lastFolder = folder;
     m_lastProposedPath = proposedPath;
     return nextFileName();
 }
@@ -74,6 +77,7 @@ void RecordingPrompter::clear()
     m_fileNames.clear();
     m_modalScripts.clear();
     m_lastProposedPath.clear();
+    m_lastFolder.clear();
 }
 
 QString RecordingPrompter::nextFileName()

@@ -28,7 +28,8 @@ public:
     void message(const QString &text) override;
     void beep() override;
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &proposedPath, const QString &filter) override;
+    QString saveFileName(
+        const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter) override;
     int runModal(QDialog *dialog) override;
 
     // Answers for the next file dialogs, in order; none left means cancel.
@@ -43,6 +44,8 @@ public:
     int beeps() const;
     // The proposed path the last save dialog was opened with.
     QString lastProposedPath() const { return m_lastProposedPath; }
+    // The folder the last file dialog (open or save) started in.
+    QString lastFolder() const { return m_lastFolder; }
     void clear();
 
 private:
@@ -53,4 +56,5 @@ private:
     std::deque<QString> m_fileNames;
     std::deque<ModalScript> m_modalScripts;
     QString m_lastProposedPath;
+    QString m_lastFolder;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -24,9 +25,11 @@ QString WidgetPrompter::openFileName(const QString &caption, const QString &fold
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 
-QString WidgetPrompter::saveFileName(const QString &caption, const QString &proposedPath, const QString &filter)
+QString WidgetPrompter::saveFileName(
+    const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposedPath, filter);
+    return QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), caption, QDir(folder).filePath(proposedPath), filter);
 }
 
 int WidgetPrompter::runModal(QDialog *dialog)

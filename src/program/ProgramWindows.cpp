@@ -1,8 +1,10 @@
 #include "program/ProgramWindows.h"
 
+#include "choosers/ChooserWindows.h"
 #include "document/DocumentWindows.h"
 
 void ProgramWindows::registerAll()
 {
+    ChooserWindows::registerWithShell();
     DocumentWindows::registerWithShell();
 }

@@ -9,12 +9,42 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 #include <memory>
 
 namespace {
 std::shared_ptr<TransportableDictionary> MyDict;
 qint32 pLastError = 0;
+
+// Settings are small and shallow. A file beyond these bounds is damaged (or
+// hostile) and counts as malformed before the DOM parser, whose time grows
+// faster than the nesting, ever sees it.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+constexpr int MaxDepth = 64;
+
+// False as soon as an element opens deeper than maxDepth.
+bool nestedWithin(const QByteArray &text, int maxDepth)
+{
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > maxDepth)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+const QString NotWellFormed = QStringLiteral("The preferences file is not well-formed XML.");
 } // namespace
 
 QString Preferences::FileName()
@@ -41,12 +71,15 @@ void Preferences::Load()
     }
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeException(QStringLiteral("The preferences file could not be read."));
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.read(MaxFileSize + 1);
     file.close();
+    if (bytes.size() > MaxFileSize || !nestedWithin(bytes, MaxDepth))
+        throw RuntimeException(NotWellFormed);
+    const QString text = QString::fromUtf8(bytes);
 
     QDomDocument document;
     if (!document.setContent(text))
-        throw RuntimeException(QStringLiteral("The preferences file is not well-formed XML."));
+        throw RuntimeException(NotWellFormed);
     const TransportableItemPtr item = TransportManager::DecodeTransportableItem(document);
     if (item && item->Type() != TransportableItem::DictionaryKind)
         throw RuntimeException(QStringLiteral("The preferences file holds no settings dictionary."));

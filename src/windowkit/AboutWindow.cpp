@@ -1,5 +1,6 @@
 #include "windowkit/AboutWindow.h"
 
+#include "platform/Anchoring.h"
 #include "windowkit/ProgramResources.h"
 
 #include <QCoreApplication>
@@ -58,4 +59,9 @@ AboutWindow::AboutWindow()
     PushButton1->setDefault(true);
     // OK, Return and Escape all hide the window, which ends the modal show.
     connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *anchoring = new Anchoring(this);
+    for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        anchoring->add(control, Anchoring::TopLeft());
+    anchoring->fitTexts();
 }

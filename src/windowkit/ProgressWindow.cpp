@@ -1,5 +1,7 @@
 #include "windowkit/ProgressWindow.h"
 
+#include "platform/Anchoring.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QProgressBar>
@@ -27,4 +29,8 @@ ProgressWindow::ProgressWindow()
     ProgressBar1->setGeometry(20, 25, 274, 17);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
+
+    auto *anchoring = new Anchoring(this);
+    anchoring->add(ProgressBar1, Anchoring::TopLeft());
+    anchoring->fitTexts();
 }

@@ -1,15 +1,18 @@
 #include "windowkit/SaveChanges.h"
 
+#include "platform/Anchoring.h"
 #include "platform/Prompter.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 SaveChanges::SaveChanges(QWidget *parent)
     : QDialog(parent, Qt::Sheet)
 {
     setWindowTitle(QString());
-    setFixedSize(333, 106);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
     StaticText1 = new QLabel(QStringLiteral("Do you want to save changes"), this);
@@ -18,16 +21,25 @@ SaveChanges::SaveChanges(QWidget *parent)
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText1->setTextFormat(Qt::PlainText);
 
-    buttonCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    buttonCancel->setGeometry(13, 73, 90, 20);
-    DontSaveButton = new QPushButton(QStringLiteral("Don't Save"), this);
-    DontSaveButton->setGeometry(112, 73, 100, 20);
-    SaveButton = new QPushButton(QStringLiteral("Save"), this);
-    SaveButton->setGeometry(224, 73, 82, 20);
+    // The platform orders the buttons by their roles.
+    auto *buttons = new QDialogButtonBox(this);
+    SaveButton = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    DontSaveButton = buttons->addButton(QStringLiteral("Don't Save"), QDialogButtonBox::DestructiveRole);
+    buttonCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     SaveButton->setDefault(true);
     SaveButton->setAutoDefault(true);
     buttonCancel->setAutoDefault(false);
     DontSaveButton->setAutoDefault(false);
+    // The row the three buttons had, as high as this style's buttons are.
+    const int buttonsHeight = std::max(20, buttons->sizeHint().height());
+    buttons->setGeometry(13, 73, 293, buttonsHeight);
+
+    setFixedSize(333, std::max(106, 73 + buttonsHeight));
+
+    auto *anchoring = new Anchoring(this);
+    anchoring->add(StaticText1, Anchoring::TopLeft());
+    anchoring->add(buttons, Anchoring::TopLeft());
+    anchoring->fitTexts();
 
     connect(SaveButton, &QPushButton::clicked, this, [this] { answer(DoSave); });
     connect(DontSaveButton, &QPushButton::clicked, this, [this] { answer(DontSave); });

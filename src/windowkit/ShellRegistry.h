@@ -19,6 +19,9 @@ struct DocumentOpener
     // Opens a window on a file that can be read; false when it holds no
     // document that a window can show (the opener has told the person why).
     std::function<bool(const FolderItemPtr &file)> openDocument;
+    // The file of the document window nearest the front; null when no
+    // document window is open or that document has no file yet.
+    std::function<FolderItemPtr()> frontDocumentFile;
 };
 void setDocumentOpener(DocumentOpener opener);
 // Holds empty functions while no document window is registered.

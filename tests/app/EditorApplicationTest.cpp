@@ -9,6 +9,7 @@
 #include "settings/Preferences.h"
 #include "support/TestFolder.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -155,4 +156,32 @@ TEST_F(EditorApplicationTest, MalformedIntonationMarksEndTheStartUpBeforeThePref
     EXPECT_EQ(App().IntonationMarks, nullptr);
     App().Event_Close();
     EXPECT_EQ(folder.read(Preferences::FileName()), earlier);
+}
+
+TEST_F(EditorApplicationTest, ADeeplyNestedPreferencesFileIsReportedOnceAndTheFirstWindowOpensAtOnce)
+{
+    TestFolder programData(TestFolder::Contents::ProgramData);
+    // A damaged file of 100 000 nested start tags.
+    programData.write(Preferences::FileName(), "<TransportableItem>" + QByteArray("<a>").repeated(100000));
+    QElapsedTimer timer;
+    timer.start();
+    App().runStartup({});
+    QWidget *first = nullptr;
+    while (!first && timer.elapsed() < 1000) {
+        QCoreApplication::processEvents();
+        const QList<QWidget *> windows = WindowRegistry::instance().windows();
+        if (!windows.isEmpty() && windows.first()->isVisible())
+            first = windows.first();
+    }
+    ASSERT_TRUE(first) << "no window within a second (" << timer.elapsed() << " ms)";
+    EXPECT_EQ(first->windowTitle(), "New Document");
+    EXPECT_EQ(prompter.messages(),
+        QStringList { "Internal error: The preferences file is not well-formed XML.\nProceed with caution." });
+
+    // The program runs on with empty settings, and the quit replaces the file.
+    EXPECT_EQ(Preferences::IntegerValue("MaxRecentFiles", 0), 0);
+    App().Event_Close();
+    Preferences::Reset();
+    Preferences::Load();
+    EXPECT_TRUE(programData.read(Preferences::FileName()).contains("<key>RecentItems</key>"));
 }

@@ -1,5 +1,6 @@
 #include "controls/SmartSplitter.h"
 #include "controls/SplitterWidgetControl.h"
+#include "windowkit/Anchoring.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,11 +53,16 @@ public:
 };
 
 // The utterance window's controls as widgets on a window without a layout.
+// Their locks are the splitter controls' own, or the window's anchoring's.
+enum class Locking { OwnLocks, WindowAnchoring };
+
 struct UtteranceWidgets
 {
-    UtteranceWidgets()
+    explicit UtteranceWidgets(Locking locking = Locking::OwnLocks)
     {
         window.resize(802, 292);
+        if (locking == Locking::WindowAnchoring)
+            anchoring = new Anchoring(&window, QSize(802, 292));
         sourceText = place(new QPlainTextEdit(&window), "sourceText", { 0, 0, 802, 40 }, { true, true, true, false });
         sourceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         splitter = place(new SmartSplitter(&window), "splitter", { 0, 40, 802, 13 }, { true, false, true, false });
@@ -67,6 +73,8 @@ struct UtteranceWidgets
         addButton1 = place(new QToolButton(&window), "addButton1", { 10, 60, 38, 38 }, {});
         deleteButton = place(new QToolButton(&window), "deleteButton", { 10, 108, 38, 38 }, {});
         KelvoSiGML = place(new QToolButton(&window), "KelvoSiGML", { 9, 156, 38, 38 }, {});
+        if (anchoring)
+            anchoring->fitTexts();
         QObject::connect(splitter, &SmartSplitter::Open, splitter, [this] {
             for (QWidget *control :
                 std::initializer_list<QWidget *> { addButton1, deleteButton, KelvoSiGML, signs, sourceText })
@@ -79,7 +87,11 @@ struct UtteranceWidgets
     Widget *place(Widget *widget, const char *name, const QRect &geometry, const ControlLocks &locks)
     {
         widget->setObjectName(QLatin1String(name));
-        widget->setGeometry(geometry);
+        // A governed control's locks are set through to the anchoring.
+        if (anchoring)
+            anchoring->add(widget, Anchoring::Locks(), geometry);
+        else
+            widget->setGeometry(geometry);
         SplitterWidgetControl::of(widget)->setLocks(locks);
         return widget;
     }
@@ -108,6 +120,7 @@ struct UtteranceWidgets
     }
 
     QWidget window;
+    Anchoring *anchoring = nullptr; // a child of the window
     QPlainTextEdit *sourceText;
     SmartSplitter *splitter;
     QTableView *signs;
@@ -206,6 +219,116 @@ TEST(SmartSplitterWidget, CollapsedBarStaysReachableAndRestoresEveryRectangle)
     dragBar(w.splitter, QPoint(401, 6), -252);
     EXPECT_EQ(w.splitter->position(), 40);
     EXPECT_EQ(w.snapshot(), before);
+}
+
+// The window's anchoring and the splitter keep one rectangle per control.
+void expectOneStore(const UtteranceWidgets &w)
+{
+    for (QWidget *control : w.window.findChildren<QWidget *>()) {
+        if (const SplitterWidgetControl *c = SplitterWidgetControl::find(control)) {
+            const LogicalRect l = c->localRect();
+            EXPECT_EQ(w.anchoring->logicalGeometry(control), QRect(l.left, l.top, l.width, l.height))
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+void resizeShown(QWidget &window, int width, int height)
+{
+    window.resize(width, height);
+    QCoreApplication::processEvents();
+}
+
+TEST(SmartSplitterAnchored, LocksComeFromTheWindowsAnchoring)
+{
+    UtteranceWidgets w(Locking::WindowAnchoring);
+    EXPECT_EQ(Anchoring::of(w.signs), w.anchoring);
+    EXPECT_EQ(Anchoring::of(w.dragCanvas), w.anchoring);
+    EXPECT_EQ(w.anchoring->locks(w.signs), Anchoring::AllSides());
+    EXPECT_EQ(w.anchoring->locks(w.splitter), Anchoring::LockLeft | Anchoring::LockRight);
+    EXPECT_EQ(SplitterWidgetControl::find(w.sourceText)->locks(), (ControlLocks { true, true, true, false }));
+    // Attached as with the controls' own locks: signs resizes because it is locked at top and bottom.
+    ASSERT_EQ(w.splitter->attachments().size(), 6);
+    EXPECT_TRUE(w.splitter->attachments().at(3).shouldResize);
+    EXPECT_EQ(w.splitter->maxLimit(), 292);
+
+    w.anchoring->remove(w.signs);
+    EXPECT_EQ(Anchoring::of(w.signs), nullptr);
+    // Its own locks were never set.
+    EXPECT_EQ(SplitterWidgetControl::find(w.signs)->locks(), ControlLocks());
+}
+
+TEST(SmartSplitterAnchored, DraggedBarThenResizedWindowMovesEveryControlByItsLocks)
+{
+    UtteranceWidgets w(Locking::WindowAnchoring);
+    w.window.show();
+    const QStringList before = w.snapshot();
+
+    dragBar(w.splitter, QPoint(401, 6), 20);
+    resizeShown(w.window, 1000, 400);
+    EXPECT_EQ(w.sourceText->geometry(), QRect(0, 0, 1000, 60));
+    EXPECT_EQ(w.splitter->geometry(), QRect(0, 60, 1000, 13));
+    EXPECT_EQ(w.signs->geometry(), QRect(59, 72, 941, 328));
+    EXPECT_EQ(w.dragCanvas->geometry(), QRect(176, 41, 517, 231));
+    EXPECT_EQ(w.addButton1->geometry(), QRect(10, 80, 38, 38));
+    expectOneStore(w);
+
+    // The bar still works on the new size, and the way back is exact.
+    dragBar(w.splitter, QPoint(401, 6), 30);
+    EXPECT_EQ(w.signs->geometry(), QRect(59, 102, 941, 298));
+    dragBar(w.splitter, QPoint(401, 6), -30);
+    resizeShown(w.window, 802, 292);
+    dragBar(w.splitter, QPoint(401, 6), -20);
+    EXPECT_EQ(w.snapshot(), before);
+    expectOneStore(w);
+}
+
+TEST(SmartSplitterAnchored, SqueezedControlsKeepTheirRectanglesThroughAResize)
+{
+    UtteranceWidgets w(Locking::WindowAnchoring);
+    w.window.show();
+    const QStringList before = w.snapshot();
+
+    // Collapsed at the top: the sentence field is 13 pixels below nothing.
+    dragBar(w.splitter, QPoint(401, 6), -60);
+    ASSERT_EQ(w.splitter->position(), -13);
+    resizeShown(w.window, 1000, 400);
+    EXPECT_EQ(SplitterWidgetControl::find(w.sourceText)->localRect(), (LogicalRect { 0, 0, 1000, -13 }));
+    EXPECT_EQ(w.sourceText->geometry(), QRect(0, 0, 1000, 0));
+    EXPECT_TRUE(w.sourceText->isHidden());
+    EXPECT_EQ(w.splitter->geometry(), QRect(0, 0, 1000, 13)); // drawn at the top edge
+    EXPECT_EQ(w.signs->geometry(), QRect(59, -1, 941, 401));
+    expectOneStore(w);
+
+    dragBar(w.splitter, QPoint(401, 6), 53);
+    EXPECT_EQ(w.splitter->position(), 40);
+    EXPECT_EQ(w.sourceText->geometry(), QRect(0, 0, 1000, 40));
+    EXPECT_FALSE(w.sourceText->isHidden());
+    resizeShown(w.window, 802, 292);
+    EXPECT_EQ(w.snapshot(), before);
+
+    // Collapsed at the bottom, then the window made smaller than the layout
+    // and larger again: the bar stays reachable and everything comes back.
+    dragBar(w.splitter, QPoint(401, 6), 300);
+    ASSERT_EQ(w.splitter->position(), 292);
+    resizeShown(w.window, 700, 200);
+    EXPECT_EQ(w.splitter->geometry(), QRect(0, 187, 700, 13)); // drawn at the bottom edge
+    EXPECT_EQ(SplitterWidgetControl::find(w.signs)->localRect(), (LogicalRect { 59, 304, 641, -104 }));
+    EXPECT_EQ(SplitterWidgetControl::find(w.dragCanvas)->localRect(), (LogicalRect { 176, 41, 217, -201 }));
+    EXPECT_EQ(w.signs->geometry(), QRect(59, 304, 641, 0));
+    EXPECT_TRUE(w.signs->isHidden());
+    expectOneStore(w);
+
+    resizeShown(w.window, 802, 400);
+    EXPECT_EQ(w.splitter->geometry(), QRect(0, 292, 802, 13));
+    dragBar(w.splitter, QPoint(401, 6), -252);
+    EXPECT_EQ(w.splitter->position(), 40);
+    EXPECT_EQ(w.signs->geometry(), QRect(59, 52, 743, 348));
+    EXPECT_FALSE(w.signs->isHidden());
+    EXPECT_FALSE(w.dragCanvas->isHidden());
+    resizeShown(w.window, 802, 292);
+    EXPECT_EQ(w.snapshot(), before);
+    expectOneStore(w);
 }
 
 TEST(SmartSplitterWidget, ChangesMadeToAWidgetDirectlyAreTakenOverSideBySide)

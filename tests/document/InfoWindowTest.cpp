@@ -9,6 +9,7 @@
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLElement.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -47,13 +48,18 @@ protected:
 TEST_F(InfoWindowTest, DialogLayout)
 {
     InfoWindow dialog;
+    // Labels whose text needs more than their 80 pixels in this system's
+    // fonts widen; the fields right of them and the window follow.
+    int shift = 0;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        shift = std::max(shift, label->sizeHint().width() - 80);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Info"));
-    EXPECT_EQ(dialog.size(), QSize(382, 300));
+    EXPECT_EQ(dialog.size(), QSize(382 + shift, 300));
     EXPECT_EQ(dialog.minimumSize(), QSize(64, 64));
     EXPECT_TRUE(dialog.EditDB->isReadOnly());
     EXPECT_TRUE(dialog.SelectInfo->isDefault());
-    EXPECT_EQ(dialog.EditName->geometry(), QRect(105, 20, 260, 22));
-    EXPECT_EQ(dialog.EditTemplate->geometry(), QRect(105, 220, 260, 22));
+    EXPECT_EQ(dialog.EditName->geometry(), QRect(105 + shift, 20, 260, 22));
+    EXPECT_EQ(dialog.EditTemplate->geometry(), QRect(105 + shift, 220, 260, 22));
     // Focus order: address, template, name, database, sign language, text language.
     QList<QWidget *> fields;
     for (QWidget *widget = dialog.EditAddress; fields.size() < 6; widget = widget->nextInFocusChain()) {

@@ -16,8 +16,18 @@ using namespace LexiconTestSupport;
 TEST(DBConnect, LayoutAndTexts)
 {
     DBConnect dialog;
+    // Labels whose text needs more than their 100 pixels in this system's
+    // fonts widen; the fields right of them and the window follow.
+    int shift = 0;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        shift = std::max(shift, label->sizeHint().width() - 100);
+    EXPECT_EQ(dialog.EditFieldHost->x(), 150 + shift);
+    // The popup shows its longest type whole; the fields are as wide.
+    const int popupGrowth = std::max(0, dialog.dbtypemenu->sizeHint().width() - 150);
+    EXPECT_EQ(dialog.dbtypemenu->width(), 150 + popupGrowth);
+    EXPECT_EQ(dialog.EditFieldHost->width(), 150 + popupGrowth);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Connect to the Database"));
-    EXPECT_EQ(dialog.size(), QSize(340, 330));
+    EXPECT_EQ(dialog.size(), QSize(340 + shift + popupGrowth, 330));
     QStringList items;
     for (int i = 0; i < dialog.dbtypemenu->count(); ++i)
         items.append(dialog.dbtypemenu->itemText(i));
@@ -32,8 +42,8 @@ TEST(DBConnect, LayoutAndTexts)
     EXPECT_TRUE(dialog.DBName.isEmpty());
     // The fields stretch with the window's width.
     dialog.show();
-    dialog.resize(440, 330);
-    EXPECT_EQ(dialog.EditFieldHost->width(), 250);
+    dialog.resize(440 + shift + popupGrowth, 330);
+    EXPECT_EQ(dialog.EditFieldHost->width(), 250 + popupGrowth);
 }
 
 TEST(DBConnect, TypeChoiceAdaptsTheFields)

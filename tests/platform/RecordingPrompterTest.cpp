@@ -17,7 +17,8 @@ TEST(RecordingPrompter, KeepsMessagesBeepsAndDialogsInOrder)
     prompter.queueFileName(QStringLiteral("/tmp/a.orvik"));
     Prompter::instance().message(QStringLiteral("first"));
     Prompter::instance().beep();
-    EXPECT_EQ(Prompter::instance().saveFileName(QStringLiteral("Save"), QStringLiteral("Title.orvik"), QString()),
+    EXPECT_EQ(Prompter::instance().saveFileName(
+                  QStringLiteral("Save"), QStringLiteral("/home"), QStringLiteral("Title.orvik"), QString()),
         QStringLiteral("/tmp/a.orvik"));
     // Nothing queued: the dialog counts as cancelled.
     EXPECT_EQ(Prompter::instance().openFileName(QStringLiteral("Open"), QString(), QString()), QString());
@@ -29,6 +30,8 @@ TEST(RecordingPrompter, KeepsMessagesBeepsAndDialogsInOrder)
     EXPECT_EQ(prompter.events(), expected);
     EXPECT_EQ(prompter.beeps(), 1);
     EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("Title.orvik"));
+    // The open dialog came last.
+    EXPECT_EQ(prompter.lastFolder(), QString());
 }
 
 TEST(RecordingPrompter, RestoresThePreviousPrompter)

@@ -5,6 +5,7 @@
 #include "settings/TransportableString.h"
 #include "support/TestFolder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -86,4 +87,39 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFileWhole)
     Preferences::SetObjectValue("File", std::make_shared<TransportableFolderItem>(FolderItemPtr()));
     EXPECT_THROW(Preferences::Save(), RuntimeException);
     EXPECT_EQ(folder.read(Preferences::FileName()), before);
+}
+
+TEST_F(PreferencesTest, DamagedFilesCountAsMalformedAtOnce)
+{
+    Preferences::SetIntegerValue("MaxRecentFiles", 7);
+    // Nested far beyond any settings tree, or larger than settings ever get.
+    const QByteArray deep = "<TransportableItem>" + QByteArray("<a>").repeated(100000);
+    const QByteArray huge = "<TransportableItem><dictionary><item><key>Big</key><string>" + QByteArray(1024 * 1024, 'x')
+        + "</string></item></dictionary></TransportableItem>";
+    for (const QByteArray &text : { deep, huge }) {
+        folder.write(Preferences::FileName(), text);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_THROW(Preferences::Load(), RuntimeException) << text.left(40).toStdString();
+        EXPECT_LT(timer.elapsed(), 500) << text.left(40).toStdString();
+        EXPECT_EQ(Preferences::IntegerValue("MaxRecentFiles", 0), 7);
+    }
+}
+
+TEST_F(PreferencesTest, NestedSettingsWithinTheBoundStillRead)
+{
+    // Arrays in arrays down to 64 open elements in all: the deepest a file may go.
+    const int arrays = 64 - 4;
+    const QByteArray text = "<TransportableItem><dictionary><item><key>Nested</key>"
+        + QByteArray("<array>").repeated(arrays) + "<integer>1</integer>" + QByteArray("</array>").repeated(arrays)
+        + "</item></dictionary></TransportableItem>";
+    folder.write(Preferences::FileName(), text);
+    Preferences::Load();
+    ASSERT_TRUE(Preferences::ObjectValue("Nested"));
+
+    // One level more is too deep.
+    QByteArray deeper = text;
+    deeper.replace("<integer>1</integer>", "<array><integer>1</integer></array>");
+    folder.write(Preferences::FileName(), deeper);
+    EXPECT_THROW(Preferences::Load(), RuntimeException);
 }

@@ -37,3 +37,4 @@ using TicksScope = SeamScope<std::function<qint64()>, &Ticks::setSource>;
 using ProgramFolderScope = SeamScope<QString, &Folders::setProgramFolder>;
 using PreferencesFolderScope = SeamScope<QString, &Folders::setPreferencesFolder>;
 using TemporaryFolderScope = SeamScope<QString, &Folders::setTemporaryFolder>;
+using DocumentsFolderScope = SeamScope<QString, &Folders::setDocumentsFolder>;

@@ -62,3 +62,11 @@ inline QStringList captions(QMenu *menu)
 // Deletes every window of the base class without asking (a document's
 // unsaved changes included), then lets the Window menu drop their entries.
 void closeAllWindows();
+
+// The one-line texts of a window that a person would not see whole: every
+// visible label, check box, radio button, push button and text-showing tool
+// button that is narrower than its size hint and its text in its font (a
+// tool button: than its text),
+// or whose text reaches past the window's right edge. Each entry names the control
+// and its text; an empty list means every text is shown whole.
+QStringList cutOffTexts(QWidget *window);

@@ -1,11 +1,15 @@
-#include "windowkit/Anchoring.h"
+#include "platform/Anchoring.h"
+#include "platform/WidgetPlacement.h"
 
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -135,4 +139,101 @@ TEST(Anchoring, TextsThatDoNotFitGrowAndPushTheControlsRightOfThem)
     // The window grows by as much, so the right margin stays.
     EXPECT_EQ(window.width(), 300 + push);
     EXPECT_EQ(anchoring.size(), window.size());
+}
+
+TEST(Anchoring, AControlInsideAnotherKeepsItsDistancesToThatOnesSides)
+{
+    QWidget container;
+    container.resize(300, 200);
+    container.show();
+    auto *box = new QWidget(&container);
+    auto *inner = new QWidget(box);
+    Anchoring anchoring(&container);
+    // The inner control is registered first: its box is worked out before it all the same.
+    anchoring.add(inner, Anchoring::LockRight | Anchoring::LockTop | Anchoring::LockBottom, QRect(60, 10, 20, 30));
+    anchoring.add(box, Anchoring::LockRight | Anchoring::LockTop | Anchoring::LockBottom, QRect(200, 20, 90, 50));
+
+    container.resize(400, 250);
+    // The box moves right and grows; the inner control stays at its right distance in it and grows with it.
+    EXPECT_EQ(box->geometry(), QRect(300, 20, 90, 100));
+    EXPECT_EQ(inner->geometry(), QRect(60, 10, 20, 80));
+    container.resize(300, 200);
+    EXPECT_EQ(inner->geometry(), QRect(60, 10, 20, 30));
+}
+
+TEST(Anchoring, OneRectanglePerControlAndDirectChangesAreTakenOver)
+{
+    QWidget container;
+    container.resize(300, 200);
+    container.show();
+    auto *control = new QWidget(&container);
+    EXPECT_EQ(Anchoring::of(control), nullptr);
+    // Something kept a rectangle below 0 for the control before it was registered.
+    WidgetPlacement::of(control)->setLogical(QRect(10, 20, 100, -30));
+    Anchoring anchoring(&container);
+    anchoring.add(control, Anchoring::AllSides());
+    EXPECT_EQ(Anchoring::of(control), &anchoring);
+    EXPECT_EQ(anchoring.logicalGeometry(control), QRect(10, 20, 100, -30));
+    EXPECT_EQ(control->geometry(), QRect(10, 20, 100, 0));
+
+    // A move made to the widget directly changes the place, not the height below 0.
+    control->move(15, 25);
+    EXPECT_EQ(anchoring.logicalGeometry(control), QRect(15, 25, 100, -30));
+    container.resize(300, 240);
+    EXPECT_EQ(control->geometry(), QRect(15, 25, 100, 10));
+
+    anchoring.remove(control);
+    EXPECT_EQ(Anchoring::of(control), nullptr);
+    {
+        Anchoring other(&container);
+        other.add(control, Anchoring::Locks());
+        EXPECT_EQ(Anchoring::of(control), &other);
+    }
+    EXPECT_EQ(Anchoring::of(control), nullptr);
+}
+
+TEST(Anchoring, AFixedSizeWindowStaysFixedAtItsFittedWidth)
+{
+    QWidget window;
+    window.setFixedSize(200, 80);
+    auto *label = new QLabel(QStringLiteral("A label far longer than its place"), &window);
+    label->setGeometry(10, 10, 40, 20);
+    auto *buttons = new QDialogButtonBox(&window);
+    buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Don't Save"), QDialogButtonBox::DestructiveRole);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->setGeometry(10, 40, 50, 30);
+    Anchoring anchoring(&window);
+    anchoring.add(label, Anchoring::TopLeft());
+    anchoring.add(buttons, Anchoring::TopLeft());
+    // The right margin of the widest control stays.
+    const int extent = 10 + std::max(label->sizeHint().width(), buttons->sizeHint().width());
+    ASSERT_GT(extent, 60);
+
+    anchoring.fitTexts();
+    EXPECT_EQ(buttons->width(), buttons->sizeHint().width());
+    EXPECT_EQ(window.size(), QSize(200 + extent - 60, 80));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+TEST(Anchoring, AToolButtonGrowsOnlyWhenItsTextNeedsIt)
+{
+    QWidget window;
+    window.resize(200, 60);
+    const auto toolButton = [&window](const QString &text, int left) {
+        auto *button = new QToolButton(&window);
+        button->setText(text);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setGeometry(left, 10, 38, 38);
+        return button;
+    };
+    QToolButton *info = toolButton(QStringLiteral("i"), 10);
+    QToolButton *wide = toolButton(QStringLiteral("Specifies metadata"), 60);
+    Anchoring anchoring(&window);
+    anchoring.add(info, Anchoring::TopLeft());
+    anchoring.add(wide, Anchoring::TopLeft());
+    anchoring.fitTexts();
+    EXPECT_EQ(info->size(), QSize(38, 38));
+    const int margin = wide->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, wide);
+    EXPECT_EQ(wide->width(), wide->fontMetrics().horizontalAdvance(wide->text()) + 2 * margin);
 }

@@ -4,6 +4,7 @@
 #include "windowkit/ProgressWindow.h"
 #include "windowkit/SaveChanges.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -68,6 +69,36 @@ TEST(SaveChangesTest, TheQuestionCarriesTheCallersEnding)
     EXPECT_EQ(SaveChanges::Ask(nullptr, " in New Document?"), "DontSave");
     EXPECT_EQ(label, "Do you want to save changes in New Document?");
     EXPECT_EQ(prompter.events().size(), 1);
+}
+
+TEST(SaveChangesTest, TheButtonsStandInThePlatformsOrder)
+{
+    SaveChanges question;
+    auto *box = question.findChild<QDialogButtonBox *>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->buttonRole(question.SaveButton), QDialogButtonBox::AcceptRole);
+    EXPECT_EQ(box->buttonRole(question.DontSaveButton), QDialogButtonBox::DestructiveRole);
+    EXPECT_EQ(box->buttonRole(question.buttonCancel), QDialogButtonBox::RejectRole);
+    EXPECT_EQ(question.SaveButton->text(), "Save");
+    EXPECT_EQ(question.DontSaveButton->text(), "Don't Save");
+    EXPECT_EQ(question.buttonCancel->text(), "Cancel");
+
+    // Left to right as the platform's own button box orders these roles.
+    QDialogButtonBox reference;
+    const QList<QPushButton *> roles { reference.addButton("A", QDialogButtonBox::AcceptRole),
+        reference.addButton("D", QDialogButtonBox::DestructiveRole),
+        reference.addButton("R", QDialogButtonBox::RejectRole) };
+    reference.resize(400, 40);
+    reference.show();
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+    const QList<QPushButton *> ours { question.SaveButton, question.DontSaveButton, question.buttonCancel };
+    auto order = [](QList<QPushButton *> buttons) {
+        QList<int> indexes { 0, 1, 2 };
+        std::sort(indexes.begin(), indexes.end(), [&](int a, int b) { return buttons[a]->x() < buttons[b]->x(); });
+        return indexes;
+    };
+    EXPECT_EQ(order(ours), order(roles));
 }
 
 TEST(AboutWindowTest, TheSameWindowShowsTheVersionEveryTime)

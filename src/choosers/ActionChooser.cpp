@@ -1,0 +1,45 @@
+#include "choosers/ActionChooser.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+ActionChooser::ActionChooser(const QString &title, QSize size)
+    : ModalChooser(title, size, CloseBox | MinimiseBox | MaximiseBox, true)
+{ }
+
+void ActionChooser::presetControls(const ActionString::Action &action)
+{
+    m_address->setText(action.address);
+    m_target->setText(action.target);
+    if (QLineEdit *label = labelField())
+        label->setText(action.label);
+    m_hide->setChecked(action.hide);
+}
+
+QCheckBox *ActionChooser::addHide(const QRect &rect)
+{
+    auto *hide = place(new QCheckBox(QStringLiteral("Hide"), this), rect);
+    hide->setFont(systemFont());
+    return hide;
+}
+
+void ActionChooser::connectButtons(QPushButton *select, QPushButton *cancel, QPushButton *remove)
+{
+    select->setDefault(true);
+    fitTexts();
+    onPress(select, [this] {
+        setValue(valueFromControls());
+        hideWindow();
+    });
+    onPress(remove, [this] {
+        setValue(QString());
+        hideWindow();
+    });
+    onPress(cancel, [this] { Cancel_Action(); });
+}
+
+void ActionChooser::Cancel_Action()
+{
+    hideWindow();
+}

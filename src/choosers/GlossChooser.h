@@ -1,0 +1,20 @@
+#pragma once
+
+#include "choosers/FieldChooser.h"
+
+// Edits the gloss of a lexicon row. The opener presets gloss (what Cancel
+// leaves) and may preset GlossField (what OK returns untouched).
+class GlossChooser : public FieldChooser
+{
+    Q_OBJECT
+public:
+    GlossChooser();
+
+    QString gloss;
+    QPlainTextEdit *GlossField;
+    QPushButton *Cancel;
+    QPushButton *SelectGloss;
+
+protected:
+    void store(const QString &text) override { gloss = text; }
+};

@@ -1,0 +1,14 @@
+#include "choosers/POSChooser.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+POSChooser::POSChooser()
+    : FieldChooser({ QStringLiteral("POS Chooser"), QSize(275, 134), MinimiseBox | MaximiseBox, QRect(20, 87, 86, 20),
+        QRect(139, 87, 87, 20), QRect(121, 20, 105, 21), QRect(20, 21, 97, 20), QStringLiteral("Part of Speech:") })
+    , POSField(field())
+    , Cancel(cancelButton())
+    , SelectPOS(selectButton())
+{
+    nameControls({ { POSField, "POSField" }, { Cancel, "Cancel" }, { SelectPOS, "SelectPOS" } });
+}

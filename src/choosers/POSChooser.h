@@ -1,0 +1,20 @@
+#pragma once
+
+#include "choosers/FieldChooser.h"
+
+// Edits the part of speech of a lexicon row. The opener presets pos (what
+// Cancel leaves) and may preset POSField (what OK returns untouched).
+class POSChooser : public FieldChooser
+{
+    Q_OBJECT
+public:
+    POSChooser();
+
+    QString pos;
+    QPlainTextEdit *POSField;
+    QPushButton *Cancel;
+    QPushButton *SelectPOS;
+
+protected:
+    void store(const QString &text) override { pos = text; }
+};

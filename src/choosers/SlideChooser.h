@@ -1,0 +1,23 @@
+#pragma once
+
+#include "choosers/ActionChooser.h"
+
+// The slide action of a sign: address, target and Hide; it has no label.
+class SlideChooser : public ActionChooser
+{
+    Q_OBJECT
+public:
+    SlideChooser();
+
+    QString slide;
+    QLineEdit *address;
+    QLineEdit *target;
+    QCheckBox *Hide;
+    QPushButton *DelSlide;
+    QPushButton *Cancel;
+    QPushButton *SelectSlide;
+
+protected:
+    void setValue(const QString &value) override { slide = value; }
+    QString valueFromControls() const override;
+};

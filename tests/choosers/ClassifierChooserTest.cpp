@@ -1,0 +1,178 @@
+#include "ChooserTestSupport.h"
+
+#include "choosers/AvatarPreview.h"
+#include "choosers/ClassifierChooser.h"
+#include "choosers/HandshapePictureDelegate.h"
+#include "lexicon/LexiconGateway.h"
+#include "notation/HamNoSysTokens.h"
+#include "support/Seams.h"
+#include "support/TestFolder.h"
+#include "support/WindowSeams.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+using SenderScope = SeamScope<AvatarPreview::Sender, &AvatarPreview::setSender>;
+using ViewerScope = SeamScope<AvatarPreview::Viewer, &AvatarPreview::setViewer>;
+
+// The chooser on the shipped lexicon.
+class ClassifierChooserTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens());
+        ConnectionSettings settings;
+        settings.type = QStringLiteral("REALSqlDatabase");
+        settings.name = QStringLiteral("SignData.rsd");
+        ASSERT_TRUE(gateway.attempt(settings));
+    }
+
+    static QStringList column(QTableWidget *list, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->rowCount(); ++row)
+            texts.append(list->item(row, column)->text());
+        return texts;
+    }
+    static void selectHandshape(ClassifierChooser &chooser, const QString &name)
+    {
+        const int row = column(chooser.HshList, 0).indexOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        chooser.HshList->selectRow(row);
+    }
+
+    TestFolder folder { TestFolder::Contents::ProgramData };
+    RecordingPrompter prompter;
+    LexiconGateway gateway;
+    CurrentGatewayScope current { &gateway };
+};
+
+TEST_F(ClassifierChooserTest, HandshapesOnceEachAndTheirClassifiers)
+{
+    ClassifierChooser chooser;
+    chooser.FillList(); // as the opener does, after the window's own Open
+    EXPECT_EQ(column(chooser.HshList, 0),
+        (QStringList { "a", "am", "b", "bn", "c", "cn", "e", "eq", "fnq", "fr", "g", "i", "k" }));
+    EXPECT_TRUE(chooser.HshList->selectedItems().isEmpty());
+    EXPECT_EQ(chooser.classifiers->rowCount(), 0);
+
+    selectHandshape(chooser, QStringLiteral("b"));
+    EXPECT_EQ(column(chooser.classifiers, 0), (QStringList { "CL-FLAT-VEHICLE", "CL-FLAT-WALL", "CL-FLAT-PAPER" }));
+    EXPECT_EQ(chooser.classifiers->item(1, 1)->text(),
+        HamNoSysTokens::Tokens2Ham(QStringLiteral("hamflathand,hamextfingeru,hampalml")));
+    EXPECT_EQ(chooser.classifiers->item(1, 1)->font().family(), QStringLiteral("HamNoSysUnicode"));
+    chooser.classifiers->selectRow(1);
+    selectHandshape(chooser, QStringLiteral("a"));
+    EXPECT_EQ(column(chooser.classifiers, 0), (QStringList { "CL-FIST-HEAD", "CL-FIST-HANDLE" }));
+    EXPECT_TRUE(chooser.classifiers->selectedItems().isEmpty());
+    chooser.HshList->clearSelection();
+    EXPECT_EQ(chooser.classifiers->rowCount(), 0);
+    EXPECT_TRUE(prompter.events().isEmpty());
+}
+
+TEST_F(ClassifierChooserTest, SelectCancelEscapeCloseBoxAndDelete)
+{
+    const QString preset = QStringLiteral("\uE000");
+    const QString wall = HamNoSysTokens::Tokens2Ham(QStringLiteral("hamflathand,hamextfingeru,hampalml"));
+    const auto run = [&](const std::function<void(ClassifierChooser &)> &person) {
+        ClassifierChooser chooser;
+        chooser.classifier = preset;
+        chooser.FillList();
+        EXPECT_TRUE(runChooser<ClassifierChooser>(prompter, chooser, [&](ClassifierChooser &c) {
+            selectHandshape(c, QStringLiteral("b"));
+            c.classifiers->selectRow(1);
+            person(c);
+        }));
+        return chooser.classifier;
+    };
+    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.SelectCL); }), wall);
+    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.Cancel); }), preset);
+    EXPECT_EQ(run([](ClassifierChooser &c) { escape(&c); }), preset);
+    EXPECT_EQ(run([](ClassifierChooser &c) { c.close(); }), preset);
+    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.DelCL); }), QString());
+    // Select without a classifier row does nothing at all: the window stays.
+    EXPECT_EQ(run([](ClassifierChooser &c) {
+        c.classifiers->clearSelection();
+        press(c.SelectCL);
+        EXPECT_TRUE(c.isVisible());
+        press(c.Cancel);
+    }),
+        preset);
+    EXPECT_TRUE(prompter.events().size() == 6);
+}
+
+TEST_F(ClassifierChooserTest, PreviewSendsTheBareClassifierOrShowsItWithOption)
+{
+    QStringList sent;
+    QStringList shown;
+    QObject connection;
+    SenderScope sender([&](const QString &sigml) {
+        sent.append(sigml);
+        return &connection;
+    });
+    ViewerScope viewer([&](const QString &sigml) { shown.append(sigml); });
+    ClassifierChooser chooser;
+    press(chooser.PushButton1);
+    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Please select a classifier.") });
+    EXPECT_TRUE(sent.isEmpty());
+
+    selectHandshape(chooser, QStringLiteral("am"));
+    chooser.classifiers->selectRow(0);
+    press(chooser.PushButton1);
+    const QString expected = HamNoSysTokens::Tokens2Sigml(
+        QStringLiteral("hamfist,hamthumboutmod,hamextfingero,hampalml"), QStringLiteral("Orvik Classifier Preview"));
+    EXPECT_EQ(sent, QStringList { expected });
+    EXPECT_TRUE(shown.isEmpty());
+    {
+        KeysScope option(Qt::AltModifier);
+        press(chooser.PushButton1);
+        press(chooser.PushButton1);
+    }
+    EXPECT_EQ(shown, (QStringList { expected, expected }));
+    EXPECT_EQ(sent.size(), 1);
+    EXPECT_TRUE(chooser.isHidden() || chooser.result() == 0);
+}
+
+TEST_F(ClassifierChooserTest, AnEmptyTableLeavesBothListsEmpty)
+{
+    gateway.SQLExecute(QStringLiteral("DELETE FROM classifier"));
+    ClassifierChooser chooser;
+    chooser.classifier = QStringLiteral("x");
+    EXPECT_EQ(chooser.HshList->rowCount(), 0);
+    runChooser<ClassifierChooser>(prompter, chooser, [](ClassifierChooser &c) {
+        press(c.SelectCL);
+        press(c.PushButton1);
+        press(c.DelCL);
+    });
+    EXPECT_EQ(chooser.classifier, QString());
+    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Please select a classifier.") });
+}
+
+TEST_F(ClassifierChooserTest, HandshapeRowsShowTheirPictures)
+{
+    ClassifierChooser chooser;
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    const QImage shot = chooser.HshList->viewport()->grab().toImage();
+    const QRect cell = chooser.HshList->visualItemRect(chooser.HshList->item(0, 1));
+    // Some pixel of the picture area differs from the cell's background.
+    const QRgb background = shot.pixel(cell.left() + 2, cell.top() + 2);
+    bool drawn = false;
+    for (int y = cell.top(); y < cell.top() + 60 && !drawn; ++y) {
+        for (int x = cell.left() + 30; x < cell.left() + 100 && !drawn; ++x)
+            drawn = shot.pixel(x, y) != background;
+    }
+    EXPECT_TRUE(drawn);
+    // A name that would lead out of the folder has no picture.
+    auto *pictures = qobject_cast<HandshapePictureDelegate *>(chooser.HshList->itemDelegateForColumn(1));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_FALSE(pictures->picture(QStringLiteral("b")).isNull());
+    EXPECT_TRUE(pictures->picture(QStringLiteral("../CL/b")).isNull());
+    EXPECT_TRUE(pictures->picture(QStringLiteral("zz")).isNull());
+}
+} // namespace

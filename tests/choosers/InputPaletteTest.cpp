@@ -1,0 +1,227 @@
+#include "ChooserTestSupport.h"
+
+#include "choosers/AddButton.h"
+#include "choosers/HNSChooser.h"
+#include "choosers/InputManager.h"
+#include "notation/HamNoSysTokens.h"
+#include "platform/WindowRegistry.h"
+#include "support/TestFolder.h"
+#include "support/WindowTestSupport.h"
+#include "windowkit/HamNosysField.h"
+#include "windowkit/KeyboardManagement.h"
+#include "windowkit/WindowGlobals.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+QString ham(const char *token)
+{
+    return HamNoSysTokens::name2ham(QString::fromLatin1(token));
+}
+
+// Each test starts without a palette and ends without one.
+class InputPaletteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens()); }
+    void TearDown() override
+    {
+        while (InputManager *palette = WindowGlobals::GetInputManager())
+            delete palette;
+    }
+
+    void writeLayout(const QByteArray &text) { folder.write(QStringLiteral("Layout.txt"), text); }
+
+    // A click as the window system delivers it: through the palette's window,
+    // where a modal window would block it.
+    static void click(QWidget *button)
+    {
+        QWidget *window = button->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
+    }
+
+    // The field has the keyboard and is the palette's target.
+    static bool focused(HamNosysField *field)
+    {
+        return QTest::qWaitFor(
+            [field] { return QApplication::focusWidget() == field && KeyboardManagement::HamNoSysTarget == field; });
+    }
+
+    static AddButton *buttonFor(InputManager *palette, const QString &tokens)
+    {
+        for (AddButton *button : palette->buttons()) {
+            if (button->toolTip() == tokens)
+                return button;
+        }
+        return nullptr;
+    }
+
+    TestFolder folder { TestFolder::Contents::ProgramData };
+    RecordingPrompter prompter;
+};
+
+TEST_F(InputPaletteTest, AScaledMapScalesWindowButtonsAndText)
+{
+    writeLayout("2\n3\t20\t10\thamfist\n");
+    auto *palette = new InputManager();
+    EXPECT_EQ(palette->windowTitle(), QStringLiteral("Enter HamNoSys"));
+    EXPECT_EQ(palette->size(), 2.0);
+    EXPECT_EQ(palette->QWidget::size(), QSize(594, 552));
+    EXPECT_EQ(palette->HamNoSysSymbols->geometry(), QRect(0, 0, 595, 538));
+    ASSERT_EQ(palette->buttons().size(), 1);
+    AddButton *button = palette->buttons().first();
+    EXPECT_EQ(button->geometry(), QRect(50, 50, 40, 40));
+    EXPECT_EQ(button->font().pixelSize(), 32);
+    EXPECT_EQ(button->font().family(), QStringLiteral("HamNoSysUnicode"));
+    EXPECT_EQ(button->text(), ham("hamfist"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("hamfist"));
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    // Only the page shown shows its buttons.
+    EXPECT_FALSE(button->isVisible());
+    palette->HamNoSysSymbols->setCurrentIndex(2);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(palette->HamNoSysSymbols->tabText(2), QStringLiteral("Loc"));
+}
+
+TEST_F(InputPaletteTest, TheShippedMapGivesEverySymbolAButton)
+{
+    auto *palette = new InputManager();
+    EXPECT_EQ(palette->buttons().size(), 209);
+    EXPECT_EQ(palette->QWidget::size(), QSize(297, 276));
+    EXPECT_TRUE(prompter.events().isEmpty());
+    const QStringList captions { "Hsh", "Ori", "Loc", "Mov 1", "Mov 2", "2hd" };
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(palette->HamNoSysSymbols->tabText(i), captions.at(i));
+}
+
+TEST_F(InputPaletteTest, AMissingMapShowsItsMessageAndAsksForAnOrderlyQuit)
+{
+    QFile::remove(folder.filePath(QStringLiteral("Layout.txt")));
+    // A window that refuses to close, as a document with changes the person
+    // keeps does: the quit stops there and the program runs on.
+    struct Keeper : QWidget
+    {
+        int asked = 0;
+        void closeEvent(QCloseEvent *event) override
+        {
+            ++asked;
+            event->ignore();
+        }
+    } keeper;
+    WindowRegistry::instance().add(&keeper);
+    auto *palette = new InputManager();
+    WindowRegistry::instance().remove(&keeper);
+    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Layout.txt missing!") });
+    EXPECT_EQ(keeper.asked, 1);
+    EXPECT_TRUE(palette->buttons().isEmpty());
+}
+
+TEST_F(InputPaletteTest, TheCloseBoxOnlyHidesAndTheSamePaletteComesBack)
+{
+    InputManager *palette = InputManager::Instance();
+    palette->HamNoSysSymbols->setCurrentIndex(3);
+    const int buttons = palette->buttons().size();
+    palette->close();
+    EXPECT_FALSE(palette->isVisible());
+    writeLayout("1\n1\t0\t0\thamfist\n");
+    EXPECT_EQ(WindowGlobals::GetInputManager(), palette);
+    EXPECT_EQ(InputManager::Instance(), palette);
+    EXPECT_EQ(palette->buttons().size(), buttons);
+    EXPECT_EQ(palette->HamNoSysSymbols->currentIndex(), 3);
+}
+
+TEST_F(InputPaletteTest, APressWithNoHamNoSysFieldFocusedOnlyBeeps)
+{
+    writeLayout("1\n1\t0\t0\thamfist\n");
+    auto *palette = new InputManager();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    KeyboardManagement::HamNoSysTarget = nullptr;
+    click(palette->buttons().first());
+    EXPECT_EQ(prompter.beeps(), 1);
+}
+
+// The HamNoSys chooser shown modally, its field focused with a selection; the
+// palette opened by its "..." button; clicks as the window system delivers them.
+TEST_F(InputPaletteTest, ClicksInsertIntoTheFieldOfAModalChooser)
+{
+    writeLayout("1\n1\t0\t0\thamfist\n1\t22\t0\thamflathand, hamspace ,hamthumbacrossmod\n");
+    QPushButton elsewhere(QStringLiteral("elsewhere"));
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    int elsewhereClicks = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++elsewhereClicks; });
+
+    HNSChooser chooser;
+    chooser.hamnosys->setText(ham("hamceeall") + ham("hampalmd") + ham("hamchest"));
+    chooser.setWindowModality(Qt::ApplicationModal);
+    chooser.setGeometry(100, 200, 302, 204);
+    ASSERT_TRUE(activate(&chooser));
+    chooser.hamnosys->setFocus();
+    chooser.hamnosys->setSelection(1, 1);
+    ASSERT_TRUE(focused(chooser.hamnosys));
+
+    press(chooser.HNSInputManager);
+    InputManager *palette = WindowGlobals::GetInputManager();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    EXPECT_EQ(palette->geometry().topLeft(), QPoint(413, 220));
+    // The field keeps the focus and its selection.
+    EXPECT_TRUE(focused(chooser.hamnosys));
+    EXPECT_EQ(chooser.hamnosys->selectedText(), ham("hampalmd"));
+
+    click(buttonFor(palette, QStringLiteral("hamfist")));
+    EXPECT_EQ(chooser.hamnosys->text(), ham("hamceeall") + ham("hamfist") + ham("hamchest"));
+    click(buttonFor(palette, QStringLiteral("hamflathand, hamspace ,hamthumbacrossmod")));
+    EXPECT_EQ(chooser.hamnosys->text(),
+        ham("hamceeall") + ham("hamfist") + ham("hamflathand") + ham("hamthumbacrossmod") + ham("hamchest"));
+    EXPECT_TRUE(focused(chooser.hamnosys));
+    EXPECT_EQ(prompter.beeps(), 0);
+
+    // The same modal window blocks every other window.
+    QTest::mouseClick(elsewhere.windowHandle(), Qt::LeftButton, {}, elsewhere.rect().center());
+    EXPECT_EQ(elsewhereClicks, 0);
+    chooser.hide();
+}
+
+TEST_F(InputPaletteTest, APaletteOpenBeforeTheModalWindowStaysClickable)
+{
+    writeLayout("1\n1\t0\t0\thamfist\n");
+    InputManager *palette = InputManager::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    for (int round = 0; round < 2; ++round) {
+        HNSChooser chooser;
+        chooser.setWindowModality(Qt::ApplicationModal);
+        ASSERT_TRUE(activate(&chooser));
+        chooser.hamnosys->setFocus();
+        ASSERT_TRUE(focused(chooser.hamnosys));
+        click(palette->buttons().first());
+        EXPECT_EQ(chooser.hamnosys->text(), ham("hamfist")) << "round " << round;
+        chooser.hide();
+    }
+}
+
+TEST_F(InputPaletteTest, TheDotsButtonLeavesAFocusedFieldAsItIs)
+{
+    HNSChooser chooser;
+    chooser.hamnosys->setText(ham("hamfist") + ham("hamflathand"));
+    ASSERT_TRUE(activate(&chooser));
+    chooser.hamnosys->setFocus();
+    chooser.hamnosys->setSelection(0, 1);
+    ASSERT_TRUE(focused(chooser.hamnosys));
+    press(chooser.HNSInputManager);
+    EXPECT_TRUE(focused(chooser.hamnosys));
+    EXPECT_EQ(chooser.hamnosys->selectedText(), ham("hamfist"));
+    // Pressed again after the palette was closed: the same palette shows again.
+    InputManager *palette = WindowGlobals::GetInputManager();
+    palette->close();
+    press(chooser.HNSInputManager);
+    EXPECT_EQ(WindowGlobals::GetInputManager(), palette);
+    EXPECT_TRUE(palette->isVisible());
+}
+} // namespace
