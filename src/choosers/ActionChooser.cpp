@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 ActionChooser::ActionChooser(const QString &title, QSize size)
-    : ModalChooser(title, size, CloseBox | MinimiseBox | MaximiseBox, true)
+    : ChooserDialog(title, size, CloseBox | Resizable | MinimiseBox | ZoomBox)
 { }
 
 void ActionChooser::presetControls(const ActionString::Action &action)
@@ -20,6 +20,7 @@ void ActionChooser::presetControls(const ActionString::Action &action)
 QCheckBox *ActionChooser::addHide(const QRect &rect)
 {
     auto *hide = place(new QCheckBox(QStringLiteral("Hide"), this), rect);
+    hide->setObjectName(QStringLiteral("Hide"));
     hide->setFont(systemFont());
     return hide;
 }
@@ -28,15 +29,15 @@ void ActionChooser::connectButtons(QPushButton *select, QPushButton *cancel, QPu
 {
     select->setDefault(true);
     fitTexts();
-    onPress(select, [this] {
+    onClicked(select, [this] {
         setValue(valueFromControls());
         hideWindow();
     });
-    onPress(remove, [this] {
+    onClicked(remove, [this] {
         setValue(QString());
         hideWindow();
     });
-    onPress(cancel, [this] { Cancel_Action(); });
+    onClicked(cancel, [this] { Cancel_Action(); });
 }
 
 void ActionChooser::Cancel_Action()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "choosers/ActionString.h"
-#include "choosers/ModalChooser.h"
+#include "choosers/ChooserDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -11,12 +11,13 @@ class QPushButton;
 // check box, and Delete, Cancel and Select. The value in and out is an
 // ActionString; the opener presets it and the controls, and the window never
 // fills its controls from the value itself.
-class ActionChooser : public ModalChooser
+class ActionChooser : public ChooserDialog
 {
     Q_OBJECT
 public:
     // The opener's presets, from a value read as an ActionString.
     void presetControls(const ActionString::Action &action);
+    void Cancel_Action() override;
 
 protected:
     ActionChooser(const QString &title, QSize size);
@@ -29,7 +30,6 @@ protected:
     virtual void setValue(const QString &value) = 0;
     virtual QString valueFromControls() const = 0;
     virtual QLineEdit *labelField() const { return nullptr; }
-    void Cancel_Action() override;
 
     QLineEdit *m_address = nullptr;
     QLineEdit *m_target = nullptr;

@@ -53,12 +53,6 @@ ChooserAdapter &ChooserAdapter::onRead(const QString &name, std::function<QStrin
     return *this;
 }
 
-ChooserAdapter &ChooserAdapter::bind(const QString &name, QString *property)
-{
-    onPreset(name, [property](const QString &value) { *property = value; });
-    return onRead(name, [property] { return *property; });
-}
-
 QDialog &ChooserAdapter::dialog() const
 {
     if (!m_dialog)

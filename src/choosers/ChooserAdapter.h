@@ -27,9 +27,6 @@ public:
     ChooserAdapter &onPresetChecked(const QString &name, std::function<void(bool)> handler);
     ChooserAdapter &onRun(const QString &method, std::function<void()> handler);
     ChooserAdapter &onRead(const QString &name, std::function<QString()> handler);
-    // A String property of the dialog, preset and read by that name; the
-    // property must live as long as the dialog.
-    ChooserAdapter &bind(const QString &name, QString *property);
 
     QDialog *window() const override { return m_dialog.data(); }
     void preset(const QString &name, const QString &value) override;

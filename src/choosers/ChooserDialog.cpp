@@ -1,7 +1,9 @@
 #include "choosers/ChooserDialog.h"
 
+#include "choosers/CodeMenuButton.h"
 #include "windowkit/ProgramResources.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +27,12 @@ ChooserDialog::ChooserDialog(const QString &title, QSize size, Frames frame)
     setObjectName(QString::fromLatin1(metaObject()->className()));
     resize(size);
     m_fixed = !(frame & Resizable);
-    if (m_fixed)
+    if (m_fixed) {
         setFixedSize(size);
+    } else {
+        setMinimumSize(64, 64);
+        setMaximumSize(32000, 32000);
+    }
     setSizeGripEnabled(false);
     m_anchoring = new Anchoring(this, size);
 }
@@ -36,15 +42,20 @@ void ChooserDialog::reject()
     guarded([this] { Cancel_Action(); });
 }
 
+void ChooserDialog::hideWindow()
+{
+    done(QDialog::Accepted);
+}
+
 void ChooserDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_placed)
         return;
     m_placed = true;
-    // Centred over the window it was opened from; the window manager places
-    // a chooser opened with no window in front.
-    if (m_opener && m_opener != this && m_opener->isVisible()) {
+    // Centred over the window it was opened from, unless its opener placed
+    // it; the window manager places a chooser opened with no window in front.
+    if (!testAttribute(Qt::WA_Moved) && m_opener && m_opener != this && m_opener->isVisible()) {
         const QRect over = m_opener->frameGeometry();
         QRect mine = frameGeometry();
         mine.moveCenter(over.center());
@@ -52,47 +63,54 @@ void ChooserDialog::showEvent(QShowEvent *event)
     }
 }
 
-QPushButton *ChooserDialog::addButton(const QString &name, const QString &caption, const QRect &where)
+QPushButton *ChooserDialog::addButton(
+    const QString &name, const QString &caption, const QRect &where, Anchoring::Locks locks)
 {
-    auto *button = new QPushButton(caption, this);
+    auto *button = place(new QPushButton(caption, this), where, locks);
     button->setObjectName(name);
-    button->setFont(sizedFont(12));
+    button->setFont(systemFont());
+    // Return presses the window's default button, whichever button has the focus.
     button->setAutoDefault(false);
-    place(button, where);
     return button;
 }
 
 QToolButton *ChooserDialog::addArrowButton(const QString &name, const QRect &where, const Panel *panel)
 {
-    auto *button = new QToolButton(parentFor(panel));
+    auto *button = place(new QToolButton(parentFor(panel)), where, panel);
     button->setObjectName(name);
     button->setIcon(QIcon(ProgramResources::arrowdown()));
     button->setIconSize(QSize(16, 16));
-    place(button, where, panel);
     return button;
 }
 
 QLabel *ChooserDialog::addLabel(const QString &caption, const QRect &where, const Panel *panel)
 {
-    auto *label = new QLabel(caption, parentFor(panel));
-    label->setFont(sizedFont(9));
-    place(label, where, panel);
+    auto *label = place(new QLabel(caption, parentFor(panel)), where, panel);
+    label->setFont(smallFont());
     return label;
 }
 
 QLineEdit *ChooserDialog::addField(const QString &name, const QRect &where, const Panel *panel)
 {
-    auto *field = new QLineEdit(parentFor(panel));
+    auto *field = place(new QLineEdit(parentFor(panel)), where, panel);
     field->setObjectName(name);
-    field->setFont(sizedFont(9));
-    place(field, where, panel);
+    field->setFont(smallFont());
     return field;
 }
 
-void ChooserDialog::place(QWidget *control, const QRect &where, const Panel *panel)
+CodeMenuButton *ChooserDialog::addCodeMenu(
+    const QString &name, const QStringList &items, QLineEdit *field, const QRect &where)
+{
+    auto *button = place(new CodeMenuButton(items, field, this), where);
+    button->setObjectName(name);
+    button->setFont(smallFont());
+    return button;
+}
+
+void ChooserDialog::placeControl(QWidget *control, const QRect &where, Anchoring::Locks locks, const Panel *panel)
 {
     if (!panel) {
-        m_anchoring->add(control, Anchoring::TopLeft(), where);
+        m_anchoring->add(control, locks, where);
         return;
     }
     if (control->parentWidget() != panel->widget)
@@ -107,15 +125,21 @@ QWidget *ChooserDialog::parentFor(const Panel *panel)
 
 ChooserDialog::Panel ChooserDialog::addPanel(const QString &name, const QRect &area)
 {
-    auto *widget = new QWidget(this);
+    auto *widget = place(new QWidget(this), area);
     widget->setObjectName(name);
-    place(widget, area);
     const Panel panel { widget, new Anchoring(widget, area.size()) };
     m_panels.append(panel);
     return panel;
 }
 
-void ChooserDialog::finishLayout()
+void ChooserDialog::setUpPickList(QAbstractItemView *list)
+{
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void ChooserDialog::fitTexts()
 {
     if (m_fixed) {
         // A window of fixed size still grows where a text needs room.
@@ -142,9 +166,17 @@ void ChooserDialog::finishLayout()
         setFixedSize(size());
 }
 
-QFont ChooserDialog::sizedFont(int pointSize) const
+QFont ChooserDialog::systemFont(int size)
 {
-    QFont sized = font();
-    sized.setPointSize(pointSize);
-    return sized;
+    // The platform's own font stands for the 12 point system font; smaller
+    // sizes shrink it in proportion.
+    QFont font = QApplication::font();
+    if (size < 12 && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * size / 12.0);
+    return font;
+}
+
+QFont ChooserDialog::smallFont(int size)
+{
+    return QFont(QStringLiteral("Geneva"), size);
 }

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-// Makes the chooser windows of Editors by class name ("MouthChooser",
-// "ClassifierChooser", ...). The choosers of this folder are registered by
-// Editors itself; other chooser classes register a creator when the program
-// starts, and tests register stand-ins. A later registration of a name
-// replaces the earlier one.
+// Stand-ins for the chooser windows of Editors, by class name
+// ("MouthChooser", "ClassifierChooser", ...): while a creator is registered
+// for a class, Editors runs what it makes in place of its own chooser (tests
+// register stand-ins that way). A later registration of a name replaces the
+// earlier one.
 namespace ChooserFactory {
 using Creator = std::function<std::unique_ptr<ChooserWindow>()>;
 

@@ -28,33 +28,37 @@ QTableWidgetItem *cell(const QString &text)
 
 void setUpList(QTableWidget *list, int rowHeight)
 {
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->verticalHeader()->hide();
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->verticalHeader()->setDefaultSectionSize(rowHeight);
-    list->setFont(QFont(QStringLiteral("Geneva"), 9));
 }
 } // namespace
 
 ClassifierChooser::ClassifierChooser()
-    : ModalChooser(QStringLiteral("Hand"), QSize(504, 324), CloseBox | MinimiseBox | MaximiseBox, true)
+    : ChooserDialog(QStringLiteral("Hand"), QSize(504, 324), CloseBox | Resizable | MinimiseBox | ZoomBox)
 {
     // Created in the keyboard focus order.
-    SelectCL = addPushButton(QStringLiteral("Select"), QRect(373, 278, 95, 20), Anchoring::LockBottom);
+    SelectCL = addButton(
+        QStringLiteral("SelectCL"), QStringLiteral("Select"), QRect(373, 278, 95, 20), Anchoring::LockBottom);
     SelectCL->setDefault(true);
-    Cancel = addPushButton(QStringLiteral("Cancel"), QRect(145, 278, 95, 20), Anchoring::LockBottom);
+    Cancel
+        = addButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), QRect(145, 278, 95, 20), Anchoring::LockBottom);
     classifiers = place(new QTableWidget(0, 2, this), QRect(202, 10, 264, 249), Anchoring::AllSides());
+    classifiers->setObjectName(QStringLiteral("classifiers"));
     HshList = place(new QTableWidget(0, 3, this), QRect(32, 10, 158, 249),
         Anchoring::LockLeft | Anchoring::LockTop | Anchoring::LockBottom);
-    PushButton1 = addPushButton(QStringLiteral("Kelvo!"), QRect(260, 278, 95, 20), Anchoring::LockBottom);
-    DelCL = addPushButton(QStringLiteral("Delete CL"), QRect(32, 278, 95, 20), Anchoring::LockBottom);
+    HshList->setObjectName(QStringLiteral("HshList"));
+    PushButton1 = addButton(
+        QStringLiteral("PushButton1"), QStringLiteral("Kelvo!"), QRect(260, 278, 95, 20), Anchoring::LockBottom);
+    DelCL = addButton(
+        QStringLiteral("DelCL"), QStringLiteral("Delete CL"), QRect(32, 278, 95, 20), Anchoring::LockBottom);
 
-    nameControls({ { SelectCL, "SelectCL" }, { Cancel, "Cancel" }, { classifiers, "classifiers" },
-        { HshList, "HshList" }, { PushButton1, "PushButton1" }, { DelCL, "DelCL" } });
+    for (QTableWidget *list : { HshList, classifiers }) {
+        setUpPickList(list);
+        list->setFont(smallFont());
+    }
     setUpList(HshList, 70);
     HshList->horizontalHeader()->hide();
     HshList->setShowGrid(false);
@@ -71,10 +75,10 @@ ClassifierChooser::ClassifierChooser()
     HshList->setItemDelegateForColumn(PictureColumn, new HandshapePictureDelegate(CLFolder, KeyColumn, HshList));
     sizeClassifierColumns();
 
-    onPress(SelectCL, [this] { SelectCL_Action(); });
-    onPress(Cancel, [this] { Cancel_Action(); });
-    onPress(DelCL, [this] { DelCL_Action(); });
-    onPress(PushButton1, [this] { PushButton1_Action(); });
+    onClicked(SelectCL, [this] { SelectCL_Action(); });
+    onClicked(Cancel, [this] { Cancel_Action(); });
+    onClicked(DelCL, [this] { DelCL_Action(); });
+    onClicked(PushButton1, [this] { PushButton1_Action(); });
     connect(HshList, &QTableWidget::itemSelectionChanged, this, [this] { guarded([this] { HshList_Change(); }); });
     FillList();
 }
@@ -163,7 +167,7 @@ void ClassifierChooser::PushButton1_Action()
 
 void ClassifierChooser::resizeEvent(QResizeEvent *event)
 {
-    ModalChooser::resizeEvent(event);
+    ChooserDialog::resizeEvent(event);
     sizeClassifierColumns();
 }
 

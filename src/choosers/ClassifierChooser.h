@@ -1,6 +1,6 @@
 #pragma once
 
-#include "choosers/ModalChooser.h"
+#include "choosers/ChooserDialog.h"
 
 #include <QPointer>
 
@@ -13,16 +13,17 @@ class QTableWidget;
 // classifier's HamNoSys string, Delete CL the empty text, Cancel the value
 // the opener set; "Kelvo!" lets the avatar sign the picked classifier (with
 // the Option key: shows the SiGML instead).
-class ClassifierChooser : public ModalChooser
+class ClassifierChooser : public ChooserDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString classifier MEMBER classifier)
 public:
     // Runs the window's Open: the picture folder and the handshape list.
     ClassifierChooser();
 
     QString classifier;
     // Fills the handshape list from the lexicon, each handshape once, sorted.
-    void FillList();
+    Q_INVOKABLE void FillList();
     // Adds a handshape row unless one with that name (letter case ignored) is listed.
     void AddRowIfUnique(const QString &name);
 
@@ -33,8 +34,9 @@ public:
     QPushButton *PushButton1;
     QPushButton *SelectCL;
 
-protected:
     void Cancel_Action() override;
+
+protected:
     void resizeEvent(QResizeEvent *event) override;
 
     QString CLFolder;

@@ -1,12 +1,24 @@
 #include "choosers/Editors.h"
 
+#include "choosers/ActionString.h"
+#include "choosers/ChooserAdapter.h"
 #include "choosers/ChooserFactory.h"
+#include "choosers/ClassifierChooser.h"
 #include "choosers/DescriptionPair.h"
+#include "choosers/FacialExpressionChooser.h"
+#include "choosers/FacialExpressionValue.h"
+#include "choosers/GlossChooser.h"
+#include "choosers/HNSChooser.h"
 #include "choosers/InputDescription.h"
+#include "choosers/LimbsChooser.h"
+#include "choosers/LimbsValue.h"
 #include "choosers/LocationCode.h"
 #include "choosers/MouthChooser.h"
+#include "choosers/POSChooser.h"
 #include "choosers/SigningSpaceLOC.h"
 #include "choosers/SigningSpaceSRCGOL.h"
+#include "choosers/SlideChooser.h"
+#include "choosers/URLChooser.h"
 #include "platform/Prompter.h"
 
 #include <QHash>
@@ -14,16 +26,33 @@
 #include <functional>
 
 namespace {
-// The choosers of this folder, used unless a creator is registered for the
-// class (tests register stand-ins that way).
+using Create = std::unique_ptr<ChooserWindow> (*)();
+
+// A chooser reached by the names of its String properties, edit fields and
+// check boxes.
+template<typename Chooser>
+std::unique_ptr<ChooserWindow> adapted()
+{
+    return std::make_unique<ChooserAdapter>(new Chooser);
+}
+
+// The chooser windows, used unless a creator is registered for the class
+// (tests register stand-ins that way).
 std::unique_ptr<ChooserWindow> builtIn(const QString &className)
 {
-    using Create = std::unique_ptr<ChooserWindow> (*)();
     static const QHash<QString, Create> choosers = {
-        { QStringLiteral("MouthChooser"), &MouthChooser::create },
-        { QStringLiteral("SigningSpaceSRCGOL"), &SigningSpaceSRCGOL::create },
-        { QStringLiteral("SigningSpaceLOC"), &SigningSpaceLOC::create },
+        { QStringLiteral("MouthChooser"), &adapted<MouthChooser> },
+        { QStringLiteral("SigningSpaceSRCGOL"), &adapted<SigningSpaceSRCGOL> },
+        { QStringLiteral("LimbsChooser"), &adapted<LimbsChooser> },
+        { QStringLiteral("ClassifierChooser"), &adapted<ClassifierChooser> },
         { QStringLiteral("InputDescription"), &InputDescription::create },
+        { QStringLiteral("HNSChooser"), &adapted<HNSChooser> },
+        { QStringLiteral("SigningSpaceLOC"), &adapted<SigningSpaceLOC> },
+        { QStringLiteral("FacialExpressionChooser"), &adapted<FacialExpressionChooser> },
+        { QStringLiteral("GlossChooser"), &adapted<GlossChooser> },
+        { QStringLiteral("POSChooser"), &adapted<POSChooser> },
+        { QStringLiteral("URLChooser"), &adapted<URLChooser> },
+        { QStringLiteral("SlideChooser"), &adapted<SlideChooser> },
     };
     const Create create = choosers.value(className);
     return create ? create() : nullptr;
@@ -45,21 +74,16 @@ QString runChooser(const QString &className, const QString &unchanged,
     return read(*chooser);
 }
 
-bool endsHidden(const QString &s)
+// The fields of an action chooser, from the action's value.
+void presetAction(ChooserWindow &c, const ActionString::Action &action, bool withLabel)
 {
-    return s.endsWith(QLatin1String("*true*"), Qt::CaseInsensitive);
+    c.preset(QStringLiteral("address"), action.address);
+    c.preset(QStringLiteral("target"), action.target);
+    if (withLabel)
+        c.preset(QStringLiteral("label"), action.label);
+    c.presetChecked(QStringLiteral("Hide"), action.hide);
 }
-
-const QString blank = QStringLiteral(" ");
-const QString actionSeparator = QStringLiteral("* *");
 } // namespace
-
-QString Editors::piece(const QString &s, int n, const QString &separator)
-{
-    if (n < 1)
-        return QString();
-    return s.section(separator, n - 1, n - 1);
-}
 
 QString Editors::ChooseMouth(const QString &s)
 {
@@ -84,10 +108,11 @@ QString Editors::ChooseLimbs(const QString &s)
     return runChooser(
         QStringLiteral("LimbsChooser"), s,
         [&](ChooserWindow &c) {
+            const LimbsValue::Codes codes = LimbsValue::Read(s);
             c.preset(QStringLiteral("Limbs"), s);
-            c.preset(QStringLiteral("trunk"), piece(s, 1, blank));
-            c.preset(QStringLiteral("shoulders"), piece(s, 2, blank));
-            c.preset(QStringLiteral("head"), piece(s, 3, blank));
+            c.preset(QStringLiteral("trunk"), codes.body);
+            c.preset(QStringLiteral("shoulders"), codes.shoulders);
+            c.preset(QStringLiteral("head"), codes.head);
         },
         [](const ChooserWindow &c) { return c.read(QStringLiteral("Limbs")); });
 }
@@ -159,11 +184,12 @@ QString Editors::ChooseFacialExpression(const QString &s)
     return runChooser(
         QStringLiteral("FacialExpressionChooser"), s,
         [&](ChooserWindow &c) {
+            const FacialExpressionValue::Codes codes = FacialExpressionValue::Read(s);
             c.preset(QStringLiteral("facialExpression"), s);
-            c.preset(QStringLiteral("gaze"), piece(s, 1, blank));
-            c.preset(QStringLiteral("brows"), piece(s, 2, blank));
-            c.preset(QStringLiteral("lids"), piece(s, 3, blank));
-            c.preset(QStringLiteral("nose"), piece(s, 4, blank));
+            c.preset(QStringLiteral("gaze"), codes.gaze);
+            c.preset(QStringLiteral("brows"), codes.brows);
+            c.preset(QStringLiteral("lids"), codes.lids);
+            c.preset(QStringLiteral("nose"), codes.nose);
         },
         [](const ChooserWindow &c) { return c.read(QStringLiteral("facialExpression")); });
 }
@@ -196,10 +222,7 @@ QString Editors::ChooseURL(const QString &s)
         QStringLiteral("URLChooser"), s,
         [&](ChooserWindow &c) {
             c.preset(QStringLiteral("URL"), s);
-            c.preset(QStringLiteral("address"), piece(s, 1, actionSeparator));
-            c.preset(QStringLiteral("target"), piece(s, 2, actionSeparator));
-            c.preset(QStringLiteral("label"), piece(s, 3, actionSeparator));
-            c.presetChecked(QStringLiteral("Hide"), endsHidden(s));
+            presetAction(c, ActionString::ReadURL(s), true);
         },
         [](const ChooserWindow &c) { return c.read(QStringLiteral("URL")); });
 }
@@ -210,9 +233,7 @@ QString Editors::ChooseSlide(const QString &s)
         QStringLiteral("SlideChooser"), s,
         [&](ChooserWindow &c) {
             c.preset(QStringLiteral("slide"), s);
-            c.preset(QStringLiteral("address"), piece(s, 1, actionSeparator));
-            c.preset(QStringLiteral("target"), piece(s, 2, actionSeparator));
-            c.presetChecked(QStringLiteral("Hide"), endsHidden(s));
+            presetAction(c, ActionString::ReadSlide(s), false);
         },
         [](const ChooserWindow &c) { return c.read(QStringLiteral("slide")); });
 }

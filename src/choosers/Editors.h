@@ -7,8 +7,9 @@
 // chooser, presets it from that value alone, shows it modally, reads the new
 // value back, closes the chooser and returns the value as the chooser left
 // it (the caller trims or converts what it must). Nothing is kept between
-// calls. Where a chooser is not available, the value comes back unchanged,
-// as after Cancel.
+// calls. The value strings are cut into the presets only as ChooserText::Piece
+// cuts them, never trimmed. Where a chooser is not available, the value comes
+// back unchanged, as after Cancel.
 namespace Editors {
 QString ChooseMouth(const QString &s);
 QString ChooseLocation(const QString &s);
@@ -22,9 +23,4 @@ QString ChooseGloss(const QString &s);
 QString ChoosePOS(const QString &s);
 QString ChooseURL(const QString &s);
 QString ChooseSlide(const QString &s);
-
-// Piece n (from 1) of s cut at every separator: two separators in a row give
-// an empty piece, a piece past the last one is empty, and s without the
-// separator is piece 1 as a whole. Pieces are never trimmed.
-QString piece(const QString &s, int n, const QString &separator);
 } // namespace Editors

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "choosers/ModalChooser.h"
+#include "choosers/ChooserDialog.h"
 
 class CodeMenuButton;
 class QLineEdit;
@@ -9,9 +9,10 @@ class QPushButton;
 // The facial expression tier: gaze, brows, lids and nose codes, each typed or
 // picked from its code table. The opener presets facialExpression and the
 // four fields; the window never fills its fields from the value.
-class FacialExpressionChooser : public ModalChooser
+class FacialExpressionChooser : public ChooserDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString facialExpression MEMBER facialExpression)
 public:
     FacialExpressionChooser();
 
@@ -27,7 +28,6 @@ public:
     QPushButton *Cancel;
     QPushButton *SelectFE;
 
-protected:
     void Cancel_Action() override;
 
 private:

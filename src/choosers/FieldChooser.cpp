@@ -5,13 +5,14 @@
 #include <QPushButton>
 
 FieldChooser::FieldChooser(const Layout &layout)
-    : ModalChooser(layout.title, layout.size, layout.titleButtons, false)
+    : ChooserDialog(layout.title, layout.size, layout.frame)
 {
     // Created in the tab order: Cancel, OK, the field, the label.
-    m_cancel = addPushButton(QStringLiteral("Cancel"), layout.cancel);
-    m_select = addPushButton(QStringLiteral("OK"), layout.select);
+    m_cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), layout.cancel);
+    m_select = addButton(layout.selectName, QStringLiteral("OK"), layout.select);
     m_select->setDefault(true);
     m_field = place(new QPlainTextEdit(this), layout.field);
+    m_field->setObjectName(layout.fieldName);
     m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_field->setTabChangesFocus(true);
@@ -19,11 +20,11 @@ FieldChooser::FieldChooser(const Layout &layout)
     addLabel(layout.labelText, layout.label)->setFont(systemFont());
     fitTexts();
 
-    onPress(m_select, [this] {
+    onClicked(m_select, [this] {
         store(m_field->toPlainText());
         hideWindow();
     });
-    onPress(m_cancel, [this] { Cancel_Action(); });
+    onClicked(m_cancel, [this] { Cancel_Action(); });
 }
 
 void FieldChooser::Cancel_Action()

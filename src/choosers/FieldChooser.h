@@ -1,6 +1,6 @@
 #pragma once
 
-#include "choosers/ModalChooser.h"
+#include "choosers/ChooserDialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -9,20 +9,26 @@ class QPushButton;
 // multi-line field shown one line high, OK and Cancel. OK stores the field's
 // text exactly as it stands (blanks, letter case and line breaks kept); Cancel
 // leaves the value the opener set.
-class FieldChooser : public ModalChooser
+class FieldChooser : public ChooserDialog
 {
     Q_OBJECT
+public:
+    void Cancel_Action() override;
+
 protected:
     struct Layout
     {
         QString title;
         QSize size;
-        TitleButtons titleButtons;
+        Frames frame;
         QRect cancel;
         QRect select;
         QRect field;
         QRect label;
         QString labelText;
+        // The names the opener knows the field and the OK button by.
+        QString fieldName;
+        QString selectName;
     };
     explicit FieldChooser(const Layout &layout);
 
@@ -32,7 +38,6 @@ protected:
 
     // OK: the subclass stores the field's text in its property.
     virtual void store(const QString &text) = 0;
-    void Cancel_Action() override;
 
 private:
     QPushButton *m_cancel;

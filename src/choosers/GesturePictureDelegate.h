@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "choosers/PictureDelegate.h"
 
-// Paints the gesture list: the picture column shows the gesture's picture at
-// its own size from the cell's top-left corner (what does not fit is cut
-// off; a picture that cannot be read leaves the cell empty), every cell ends
-// in a thin line.
-class GesturePictureDelegate : public QStyledItemDelegate
+// Paints the gesture list: the picture column shows the gesture's picture
+// from the cell's top-left corner, read at every paint; the other columns
+// show their text.
+class GesturePictureDelegate : public PictureDelegate
 {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit GesturePictureDelegate(QObject *parent);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+protected:
+    std::optional<QPixmap> cellPicture(const QModelIndex &index) const override;
 };

@@ -7,6 +7,7 @@
 class GlossChooser : public FieldChooser
 {
     Q_OBJECT
+    Q_PROPERTY(QString gloss MEMBER gloss)
 public:
     GlossChooser();
 

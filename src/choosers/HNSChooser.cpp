@@ -7,28 +7,29 @@
 #include <QToolButton>
 
 HNSChooser::HNSChooser()
-    : ModalChooser(QStringLiteral("Edit HamNoSys"), QSize(302, 204), MinimiseBox | MaximiseBox, true)
+    : ChooserDialog(QStringLiteral("Edit HamNoSys"), QSize(302, 204), Resizable | MinimiseBox | ZoomBox)
 {
     const Anchoring::Locks rightBottom = Anchoring::LockRight | Anchoring::LockBottom;
     // Created in the tab order.
-    Cancel = addPushButton(QStringLiteral("Cancel"), QRect(37, 161, 89, 20), rightBottom);
-    SelectHNS = addPushButton(QStringLiteral("OK"), QRect(177, 161, 89, 20), rightBottom);
+    Cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), QRect(37, 161, 89, 20), rightBottom);
+    SelectHNS = addButton(QStringLiteral("SelectHNS"), QStringLiteral("OK"), QRect(177, 161, 89, 20), rightBottom);
     SelectHNS->setDefault(true);
     hamnosys = place(new HamNosysField(this), QRect(20, 9, 251, 118), Anchoring::AllSides());
+    hamnosys->setObjectName(QStringLiteral("hamnosys"));
+    hamnosys->setMultiLine(true);
     QFont symbols(QStringLiteral("HamNoSysUnicode"));
     symbols.setPixelSize(24);
     hamnosys->setFont(symbols);
     HNSInputManager = place(new QToolButton(this), QRect(277, 20, 18, 14), Anchoring::LockRight | Anchoring::LockTop);
+    HNSInputManager->setObjectName(QStringLiteral("HNSInputManager"));
     HNSInputManager->setText(QStringLiteral("..."));
     HNSInputManager->setFont(systemFont(9));
     HNSInputManager->setFocusPolicy(Qt::NoFocus);
-    nameControls({ { Cancel, "Cancel" }, { SelectHNS, "SelectHNS" }, { hamnosys, "hamnosys" },
-        { HNSInputManager, "HNSInputManager" } });
     fitTexts();
 
-    onPress(SelectHNS, [this] { SelectHNS_Action(); });
-    onPress(Cancel, [this] { Cancel_Action(); });
-    onPress(HNSInputManager, [this] { HNSInputManager_Action(); });
+    onClicked(SelectHNS, [this] { SelectHNS_Action(); });
+    onClicked(Cancel, [this] { Cancel_Action(); });
+    onClicked(HNSInputManager, [this] { HNSInputManager_Action(); });
 }
 
 void HNSChooser::SelectHNS_Action()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "choosers/ModalChooser.h"
+#include "choosers/ChooserDialog.h"
 
 class HamNosysField;
 class QPushButton;
@@ -10,9 +10,10 @@ class QToolButton;
 // from the input palette that "..." opens beside the field. The value travels
 // in the field; HNS keeps what the opener gave, so Cancel can put it back.
 // Nothing is checked or converted.
-class HNSChooser : public ModalChooser
+class HNSChooser : public ChooserDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString HNS MEMBER HNS)
 public:
     HNSChooser();
 
@@ -22,7 +23,6 @@ public:
     HamNosysField *hamnosys;
     QToolButton *HNSInputManager;
 
-protected:
     void Cancel_Action() override;
 
 private:

@@ -2,11 +2,8 @@
 
 #include "choosers/ClassifierLookup.h"
 
-#include <QApplication>
-#include <QPainter>
-
 HandshapePictureDelegate::HandshapePictureDelegate(QString folder, int keyColumn, QObject *parent)
-    : QStyledItemDelegate(parent)
+    : PictureDelegate(QPoint(30, 0), QColor(), parent)
     , m_folder(std::move(folder))
     , m_keyColumn(keyColumn)
 { }
@@ -24,24 +21,7 @@ QPixmap HandshapePictureDelegate::picture(const QString &name) const
     return pixmap;
 }
 
-void HandshapePictureDelegate::paint(
-    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+std::optional<QPixmap> HandshapePictureDelegate::cellPicture(const QModelIndex &index) const
 {
-    // The background and the selection as the list draws them, without the text.
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
-
-    const QString name = index.sibling(index.row(), m_keyColumn).data().toString();
-    const QPixmap pixmap = picture(name);
-    painter->save();
-    painter->setClipRect(option.rect);
-    if (!pixmap.isNull())
-        painter->drawPixmap(option.rect.topLeft() + QPoint(30, 0), pixmap);
-    painter->setPen(QPen(option.palette.color(QPalette::Mid), 0));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    painter->restore();
+    return picture(index.sibling(index.row(), m_keyColumn).data().toString());
 }

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "choosers/PictureDelegate.h"
+
 #include <QHash>
-#include <QPixmap>
-#include <QStyledItemDelegate>
 
 // Draws the handshape list: in place of the text of the picture column, the
-// handshape's preview picture at its own size, 30 pixels in from the cell's
-// left edge and at its top; a thin line under every row. A missing or
-// unreadable picture leaves the cell blank.
-class HandshapePictureDelegate : public QStyledItemDelegate
+// handshape's preview picture, 30 pixels in from the cell's left edge and at
+// its top.
+class HandshapePictureDelegate : public PictureDelegate
 {
     Q_OBJECT
 public:
     HandshapePictureDelegate(QString folder, int keyColumn, QObject *parent);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
     // The picture of a handshape name; a null pixmap when there is none.
     QPixmap picture(const QString &name) const;
+
+protected:
+    std::optional<QPixmap> cellPicture(const QModelIndex &index) const override;
 
 private:
     QString m_folder;

@@ -21,23 +21,21 @@ InputDescription::InputDescription()
     SelectSD = addButton(QStringLiteral("SelectSD"), QStringLiteral("OK"), QRect(215, 252, 85, 20));
     SelectSD->setDefault(true);
     for (QWidget *control : std::initializer_list<QWidget *> { StaticText2, name, StaticText1, textDescription })
-        control->setFont(sizedFont(12));
+        control->setFont(systemFont());
 
     onClicked(Cancel, [this] { Cancel_Action(); });
     onClicked(SelectSD, [this] { SelectSD_Action(); });
     setTabOrder(Cancel, SelectSD);
     setTabOrder(SelectSD, textDescription);
     setTabOrder(textDescription, name);
-    finishLayout();
+    fitTexts();
 }
 
 std::unique_ptr<ChooserWindow> InputDescription::create()
 {
     auto *window = new InputDescription;
     auto chooser = std::make_unique<ChooserAdapter>(window);
-    chooser->bind(QStringLiteral("ProdName"), &window->ProdName)
-        .bind(QStringLiteral("Description"), &window->Description)
-        .onPreset(QStringLiteral("textDescription"), [window](const QString &v) { window->setDescriptionText(v); })
+    chooser->onPreset(QStringLiteral("textDescription"), [window](const QString &v) { window->setDescriptionText(v); })
         .onRead(QStringLiteral("textDescription"), [window] { return window->descriptionText(); });
     return chooser;
 }
@@ -66,10 +64,10 @@ void InputDescription::SelectSD_Action()
     // Both exactly as typed, blanks included.
     Description = descriptionText();
     ProdName = name->text();
-    done(QDialog::Accepted);
+    hideWindow();
 }
 
 void InputDescription::Cancel_Action()
 {
-    done(QDialog::Rejected);
+    hideWindow();
 }

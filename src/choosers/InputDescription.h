@@ -16,11 +16,13 @@ class QPushButton;
 class InputDescription : public ChooserDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString ProdName MEMBER ProdName)
+    Q_PROPERTY(QString Description MEMBER Description)
 public:
     InputDescription();
 
-    // The window as Editors runs it ("ProdName", "Description", and the
-    // fields "name" and "textDescription").
+    // The window as Editors runs it: the field "textDescription" keeps the
+    // line ends it was preset with.
     static std::unique_ptr<ChooserWindow> create();
 
     QString ProdName;

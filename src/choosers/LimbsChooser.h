@@ -1,6 +1,6 @@
 #pragma once
 
-#include "choosers/ModalChooser.h"
+#include "choosers/ChooserDialog.h"
 
 class CodeMenuButton;
 class QLineEdit;
@@ -9,9 +9,10 @@ class QPushButton;
 // The limbs tier: a body, a shoulders and a head code, each typed or picked
 // from its code table. Only the opener presets Limbs and only Select changes
 // it; the window has no close box.
-class LimbsChooser : public ModalChooser
+class LimbsChooser : public ChooserDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString Limbs MEMBER Limbs)
 public:
     LimbsChooser();
 
@@ -25,7 +26,6 @@ public:
     QPushButton *Cancel;
     QPushButton *SelectLimbs;
 
-protected:
     void Cancel_Action() override;
 
 private:

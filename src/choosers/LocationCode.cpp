@@ -1,5 +1,6 @@
 #include "choosers/LocationCode.h"
 
+#include "choosers/ChooserText.h"
 #include "platform/Numbers.h"
 
 #include <QtGlobal>
@@ -77,7 +78,8 @@ const std::array<double, 6> bandBorders = { 0.15, 0.32, 0.44, 0.56, 0.7, 0.83 };
 
 LocationCode::Parts LocationCode::split(const QString &code)
 {
-    return { code.section(QLatin1Char(':'), 0, 0), code.section(QLatin1Char(':'), 1, 1) };
+    const QString colon = QStringLiteral(":");
+    return { ChooserText::Piece(code, 1, colon), ChooserText::Piece(code, 2, colon) };
 }
 
 QString LocationCode::join(const QString &location, const QString &height)

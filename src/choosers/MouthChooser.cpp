@@ -1,6 +1,5 @@
 #include "choosers/MouthChooser.h"
 
-#include "choosers/ChooserAdapter.h"
 #include "choosers/FilmPlayer.h"
 #include "choosers/GestureListModel.h"
 #include "choosers/GesturePictureDelegate.h"
@@ -36,7 +35,7 @@ MouthChooser::MouthChooser()
     : ChooserDialog(QStringLiteral("Mouth"), QSize(581, 450), MinimiseBox)
     , m_gestures(new GestureListModel(this))
 {
-    setFont(sizedFont(9));
+    setFont(smallFont());
 
     // The tab panels draw their tabs and frames. The controls of a tab lie
     // on a page of the window's own, shown while its tab is, at the window
@@ -85,9 +84,7 @@ MouthChooser::MouthChooser()
     codeList->setColumnWidth(1, 67);
     codeList->setColumnWidth(2, 300);
     codeList->setShowGrid(false);
-    codeList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    codeList->setSelectionMode(QAbstractItemView::SingleSelection);
-    codeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpPickList(codeList);
     codeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     codeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(codeList, QRect(12, 60, 158, 249), &gestureTab);
@@ -106,7 +103,7 @@ MouthChooser::MouthChooser()
     EditHTML->setObjectName(QStringLiteral("EditHTML"));
     EditHTML->setReadOnly(true);
     EditHTML->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    EditHTML->setFont(sizedFont(12));
+    EditHTML->setFont(systemFont());
     place(EditHTML, QRect(192, 58, 335, 258), &gestureTab);
 
     SelectGest = addArrowButton(QStringLiteral("SelectGest"), QRect(148, 330, 22, 22), &gestureTab);
@@ -133,14 +130,8 @@ MouthChooser::MouthChooser()
     onClicked(Cancel, [this] { Cancel_Action(); });
 
     showTabControls();
-    finishLayout();
+    fitTexts();
     EditHTML->open();
-}
-
-std::unique_ptr<ChooserWindow> MouthChooser::create()
-{
-    // "mouth" and "mouthing" are the window's fields of those names.
-    return std::make_unique<ChooserAdapter>(new MouthChooser);
 }
 
 void MouthChooser::showEvent(QShowEvent *event)
@@ -293,11 +284,11 @@ void MouthChooser::SelectGest_Action()
 
 void MouthChooser::SelectMouth_Action()
 {
-    done(QDialog::Accepted);
+    hideWindow();
 }
 
 void MouthChooser::Cancel_Action()
 {
     // Cancel restores nothing: what `mouthing` holds is the result either way.
-    done(QDialog::Rejected);
+    hideWindow();
 }

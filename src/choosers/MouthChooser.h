@@ -4,9 +4,6 @@
 
 #include <QPixmap>
 
-#include <memory>
-
-class ChooserWindow;
 class FilmPlayer;
 class GestureListModel;
 class HTMLField;
@@ -27,9 +24,6 @@ class MouthChooser : public ChooserDialog
     Q_OBJECT
 public:
     MouthChooser();
-
-    // The window as Editors runs it (the fields "mouth" and "mouthing").
-    static std::unique_ptr<ChooserWindow> create();
 
     QTabWidget *MouthPictureVsGesture = nullptr;
     QLineEdit *ortho = nullptr;

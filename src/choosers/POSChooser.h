@@ -7,6 +7,7 @@
 class POSChooser : public FieldChooser
 {
     Q_OBJECT
+    Q_PROPERTY(QString pos MEMBER pos)
 public:
     POSChooser();
 

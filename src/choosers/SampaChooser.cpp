@@ -14,10 +14,8 @@ SampaChooser::SampaChooser()
     words = new QTableView(this);
     words->setObjectName(QStringLiteral("words"));
     words->setModel(m_model);
-    words->setFont(sizedFont(9));
-    words->setSelectionBehavior(QAbstractItemView::SelectRows);
-    words->setSelectionMode(QAbstractItemView::SingleSelection);
-    words->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    words->setFont(smallFont());
+    setUpPickList(words);
     words->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     words->verticalHeader()->hide();
     words->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -29,7 +27,7 @@ SampaChooser::SampaChooser()
     SelectButton->setDefault(true);
     onClicked(SelectButton, [this] { SelectButton_Action(); });
     onClicked(Cancel, [this] { Cancel_Action(); });
-    finishLayout();
+    fitTexts();
 }
 
 void SampaChooser::FillList(const QString &text)
@@ -47,11 +45,11 @@ void SampaChooser::SelectButton_Action()
     const int row = selected.first().row();
     result = m_model->written(row);
     result2 = m_model->spoken(row);
-    done(QDialog::Accepted);
+    hideWindow();
 }
 
 void SampaChooser::Cancel_Action()
 {
     result.clear();
-    done(QDialog::Rejected);
+    hideWindow();
 }

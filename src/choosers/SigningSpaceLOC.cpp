@@ -1,6 +1,5 @@
 #include "choosers/SigningSpaceLOC.h"
 
-#include "choosers/ChooserAdapter.h"
 #include "choosers/LocationCode.h"
 #include "choosers/PictureCanvas.h"
 #include "platform/Prompter.h"
@@ -34,30 +33,19 @@ SigningSpaceLOC::SigningSpaceLOC()
     onClicked(DelLOC, [this] { DelLOC_Action(); });
     setTabOrder(Cancel, SelectLOC);
     setTabOrder(SelectLOC, DelLOC);
-    finishLayout();
-}
-
-std::unique_ptr<ChooserWindow> SigningSpaceLOC::create()
-{
-    auto *window = new SigningSpaceLOC;
-    auto chooser = std::make_unique<ChooserAdapter>(window);
-    chooser->bind(QStringLiteral("location"), &window->location)
-        .bind(QStringLiteral("signHeight"), &window->signHeight)
-        .bind(QStringLiteral("oldLocation"), &window->oldLocation)
-        .bind(QStringLiteral("oldHeight"), &window->oldHeight);
-    return chooser;
+    fitTexts();
 }
 
 void SigningSpaceLOC::Cancel_Action()
 {
     location = oldLocation;
     signHeight = oldHeight;
-    done(QDialog::Rejected);
+    hideWindow();
 }
 
 void SigningSpaceLOC::SelectLOC_Action()
 {
-    done(QDialog::Accepted);
+    hideWindow();
 }
 
 void SigningSpaceLOC::spaceLOC_MouseUp(int X, int Y)
@@ -92,5 +80,5 @@ void SigningSpaceLOC::DelLOC_Action()
 {
     signHeight.clear();
     location.clear();
-    done(QDialog::Rejected);
+    hideWindow();
 }

@@ -2,9 +2,6 @@
 
 #include "choosers/ChooserDialog.h"
 
-#include <memory>
-
-class ChooserWindow;
 class PictureCanvas;
 class QPainter;
 class QPushButton;
@@ -15,12 +12,12 @@ class QPushButton;
 class SigningSpaceLOC : public ChooserDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString location MEMBER location)
+    Q_PROPERTY(QString signHeight MEMBER signHeight)
+    Q_PROPERTY(QString oldHeight MEMBER oldHeight)
+    Q_PROPERTY(QString oldLocation MEMBER oldLocation)
 public:
     SigningSpaceLOC();
-
-    // The window as Editors runs it ("location", "signHeight", "oldLocation",
-    // "oldHeight").
-    static std::unique_ptr<ChooserWindow> create();
 
     QString location;
     QString signHeight;

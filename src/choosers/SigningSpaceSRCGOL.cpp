@@ -1,6 +1,5 @@
 #include "choosers/SigningSpaceSRCGOL.h"
 
-#include "choosers/ChooserAdapter.h"
 #include "choosers/PictureCanvas.h"
 #include "choosers/SrcGolCode.h"
 #include "platform/Prompter.h"
@@ -26,16 +25,7 @@ SigningSpaceSRCGOL::SigningSpaceSRCGOL()
     onClicked(DelLOC, [this] { DelLOC_Action(); });
     setTabOrder(SelectButton, Cancel);
     setTabOrder(Cancel, DelLOC);
-    finishLayout();
-}
-
-std::unique_ptr<ChooserWindow> SigningSpaceSRCGOL::create()
-{
-    auto *window = new SigningSpaceSRCGOL;
-    auto chooser = std::make_unique<ChooserAdapter>(window);
-    chooser->bind(QStringLiteral("location"), &window->location)
-        .bind(QStringLiteral("oldLocation"), &window->oldLocation);
-    return chooser;
+    fitTexts();
 }
 
 void SigningSpaceSRCGOL::space_MouseUp(int X, int Y)
@@ -56,17 +46,17 @@ void SigningSpaceSRCGOL::space_Paint(QPainter &g)
 
 void SigningSpaceSRCGOL::SelectButton_Action()
 {
-    done(QDialog::Accepted);
+    hideWindow();
 }
 
 void SigningSpaceSRCGOL::Cancel_Action()
 {
     location = oldLocation;
-    done(QDialog::Rejected);
+    hideWindow();
 }
 
 void SigningSpaceSRCGOL::DelLOC_Action()
 {
     location.clear();
-    done(QDialog::Rejected);
+    hideWindow();
 }

@@ -2,9 +2,6 @@
 
 #include "choosers/ChooserDialog.h"
 
-#include <memory>
-
-class ChooserWindow;
 class PictureCanvas;
 class QPainter;
 class QPushButton;
@@ -15,11 +12,10 @@ class QPushButton;
 class SigningSpaceSRCGOL : public ChooserDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString location MEMBER location)
+    Q_PROPERTY(QString oldLocation MEMBER oldLocation)
 public:
     SigningSpaceSRCGOL();
-
-    // The window as Editors runs it ("location", "oldLocation").
-    static std::unique_ptr<ChooserWindow> create();
 
     QString location;
     QString oldLocation;

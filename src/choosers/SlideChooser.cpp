@@ -9,15 +9,13 @@ SlideChooser::SlideChooser()
 {
     addLabel(QStringLiteral("Address:"), QRect(15, 25, 60, 20));
     addLabel(QStringLiteral("Target:"), QRect(15, 55, 60, 20));
-    address = m_address = addLineEdit(QRect(90, 20, 257, 22));
-    target = m_target = addLineEdit(QRect(90, 50, 257, 22));
+    address = m_address = addField(QStringLiteral("address"), QRect(90, 20, 257, 22));
+    target = m_target = addField(QStringLiteral("target"), QRect(90, 50, 257, 22));
     Hide = m_hide = addHide(QRect(25, 118, 80, 20));
-    DelSlide = addPushButton(
-        QStringLiteral("Delete Slide"), QRect(25, 150, 100, 20), Anchoring::LockLeft | Anchoring::LockBottom);
-    Cancel = addPushButton(QStringLiteral("Cancel"), QRect(145, 150, 94, 20));
-    SelectSlide = addPushButton(QStringLiteral("Select"), QRect(265, 150, 88, 20));
-    nameControls({ { address, "address" }, { target, "target" }, { Hide, "Hide" }, { DelSlide, "DelSlide" },
-        { Cancel, "Cancel" }, { SelectSlide, "SelectSlide" } });
+    DelSlide = addButton(QStringLiteral("DelSlide"), QStringLiteral("Delete Slide"), QRect(25, 150, 100, 20),
+        Anchoring::LockLeft | Anchoring::LockBottom);
+    Cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), QRect(145, 150, 94, 20));
+    SelectSlide = addButton(QStringLiteral("SelectSlide"), QStringLiteral("Select"), QRect(265, 150, 88, 20));
     connectButtons(SelectSlide, Cancel, DelSlide);
 }
 

@@ -6,6 +6,7 @@
 class SlideChooser : public ActionChooser
 {
     Q_OBJECT
+    Q_PROPERTY(QString slide MEMBER slide)
 public:
     SlideChooser();
 

@@ -10,16 +10,14 @@ URLChooser::URLChooser()
     addLabel(QStringLiteral("Address:"), QRect(10, 20, 50, 20));
     addLabel(QStringLiteral("Target:"), QRect(10, 50, 50, 20));
     addLabel(QStringLiteral("Label:"), QRect(10, 80, 50, 20));
-    address = m_address = addLineEdit(QRect(75, 15, 277, 22));
-    target = m_target = addLineEdit(QRect(75, 45, 277, 22));
-    label = addLineEdit(QRect(75, 75, 277, 22));
-    Cancel = addPushButton(QStringLiteral("Cancel"), QRect(140, 145, 94, 20));
-    SelectURL = addPushButton(QStringLiteral("Select"), QRect(260, 145, 88, 20));
-    DelURL = addPushButton(
-        QStringLiteral("Delete URL"), QRect(20, 145, 100, 20), Anchoring::LockLeft | Anchoring::LockBottom);
+    address = m_address = addField(QStringLiteral("address"), QRect(75, 15, 277, 22));
+    target = m_target = addField(QStringLiteral("target"), QRect(75, 45, 277, 22));
+    label = addField(QStringLiteral("label"), QRect(75, 75, 277, 22));
+    Cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), QRect(140, 145, 94, 20));
+    SelectURL = addButton(QStringLiteral("SelectURL"), QStringLiteral("Select"), QRect(260, 145, 88, 20));
+    DelURL = addButton(QStringLiteral("DelURL"), QStringLiteral("Delete URL"), QRect(20, 145, 100, 20),
+        Anchoring::LockLeft | Anchoring::LockBottom);
     Hide = m_hide = addHide(QRect(20, 113, 80, 20));
-    nameControls({ { address, "address" }, { target, "target" }, { label, "label" }, { Hide, "Hide" },
-        { Cancel, "Cancel" }, { SelectURL, "SelectURL" }, { DelURL, "DelURL" } });
     connectButtons(SelectURL, Cancel, DelURL);
 }
 

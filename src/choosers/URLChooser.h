@@ -6,6 +6,7 @@
 class URLChooser : public ActionChooser
 {
     Q_OBJECT
+    Q_PROPERTY(QString URL MEMBER URL)
 public:
     URLChooser();
 

@@ -1,13 +1,12 @@
 #include "document/SignedText.h"
 
 #include "platform/NilObjectException.h"
+#include "platform/TextFile.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLDeclaration.h"
 #include "xml/MyXMLElement.h"
 #include "xml/MyXMLPInstruction.h"
-
-#include <QSaveFile>
 
 namespace SignedText {
 
@@ -112,17 +111,8 @@ QString ProposedFileName(const QString &title)
 
 bool WriteDocumentFile(const QString &path, const QString &text)
 {
-    if (text.isEmpty() || path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // An empty text is a writer that failed, never a document.
+    return !text.isEmpty() && TextFile::save(path, text);
 }
 
 } // namespace SignedText

@@ -11,7 +11,12 @@
 #include "platform/NilObjectException.h"
 #include "platform/Prompter.h"
 #include "platform/Quit.h"
+#include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
+#include "sigml/KelvoManagement.h"
+#include "sigml/SiGML.h"
+#include "sigml/windows/SiGMLExport.h"
+#include "sigml/windows/SiGMLWindows.h"
 #include "windowkit/FileDialogFolders.h"
 #include "windowkit/FileTypes.h"
 #include "windowkit/LexiconReference.h"
@@ -182,7 +187,11 @@ QToolButton *TextWindow::addButton(const QString &name, int left, const QString 
     return button;
 }
 
-void TextWindow::Open() { }
+void TextWindow::Open()
+{
+    // Every document window reads the avatar address again.
+    KelvoManagement::InitKelvoManagement();
+}
 
 void TextWindow::utterances_Open()
 {
@@ -322,7 +331,19 @@ void TextWindow::joinButton_Action()
 
 void TextWindow::KelvoSiGML_Action()
 {
-    // The avatar link comes with SiGML generation.
+    const QModelIndexList selected = utterances->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        Prompter::instance().message(SiGMLWindows::NoSignSelectedMessage());
+        return;
+    }
+    // The block of as many utterances as are selected, from the first selected row.
+    int first = selected.first().row();
+    for (const QModelIndex &index : selected)
+        first = std::min(first, index.row());
+    const auto rootElement = m_document.root();
+    if (!rootElement)
+        return;
+    SiGMLWindows::AvatarSend(SiGML::UtterancesSiGML(*rootElement, first + 1, int(selected.size())), mySocket);
 }
 
 void TextWindow::info_Action()
@@ -423,6 +444,8 @@ bool TextWindow::_FileSaveAs_Action()
 
 bool TextWindow::_FileExportSiGMLplus_Action()
 {
+    if (const auto rootElement = m_document.root())
+        SiGML::ExportSiGMLplus(*rootElement, SignedText::StripDocumentExtension(Title()), m_document.file());
     return false;
 }
 
@@ -435,6 +458,18 @@ bool TextWindow::_FileSave_Action()
 
 bool TextWindow::_FileExportSiGML_Action()
 {
+    const QString proposedName = SignedText::StripDocumentExtension(Title()) + QStringLiteral(".sigml");
+    const FolderItemPtr file = m_document.file();
+    const QString proposedPath = file ? QFileInfo(file->path()).dir().filePath(proposedName) : proposedName;
+    const QString chosen = Prompter::instance().saveFileName(QStringLiteral("Export SiGML"),
+        FileDialogFolders::startFolder(file), proposedPath, FileTypes::pTextSigml.dialogFilter());
+    if (chosen.isEmpty())
+        return false;
+    FileDialogFolders::remember(chosen);
+    // The whole text first: a file that cannot be written is left as it was.
+    const auto rootElement = m_document.root();
+    if (!rootElement || !TextFile::save(chosen, SiGML::DocumentSiGML(*rootElement)))
+        Prompter::instance().message(SaveAsFailedMessage);
     return false;
 }
 

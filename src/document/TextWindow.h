@@ -3,11 +3,13 @@
 #include "document/DocumentContainer.h"
 #include "document/SignedTextDocument.h"
 #include "platform/FolderItem.h"
+#include "sigml/KelvoSocket.h"
 #include "windowkit/ReorderTableView.h"
 #include "windowkit/WindowMenuWindow.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -146,6 +148,8 @@ protected:
 
     // The column of the last cell click (0 or 1); the double-click reads it.
     int clickedColumn = 0;
+    // The window's latest avatar connection.
+    QPointer<KelvoSocket> mySocket;
     QString PrimaryKeyName;
 
 private:

@@ -1,10 +1,26 @@
 #include "program/ProgramWindows.h"
 
+#include "choosers/AvatarPreview.h"
 #include "choosers/ChooserWindows.h"
 #include "document/DocumentWindows.h"
+#include "platform/Keys.h"
+#include "sigml/KelvoManagement.h"
+#include "sigml/windows/sigmlWindow.h"
+
+namespace {
+// The classifier chooser reaches the avatar link through a seam of its own:
+// it sends there, and with Option held shows the text in a preview window.
+void registerAvatarLink()
+{
+    AvatarPreview::setSender(
+        [](const QString &sigml) -> QObject * { return KelvoManagement::Send(sigml, Keys::optionKey()); });
+    AvatarPreview::setViewer([](const QString &sigml) { sigmlWindow::open(sigml); });
+}
+} // namespace
 
 void ProgramWindows::registerAll()
 {
     ChooserWindows::registerWithShell();
     DocumentWindows::registerWithShell();
+    registerAvatarLink();
 }

@@ -1,6 +1,9 @@
 #include "xml/MyXMLAttribute.h"
+#include "xml/XmlSink.h"
 
 #include "xml/XMLToolkitGlobals.h"
+
+#include <algorithm>
 
 using namespace XMLToolkitGlobals;
 
@@ -19,14 +22,12 @@ MyXMLAttribute::MyXMLAttribute(Decoded, const QString &name, const QString &deco
 
 QString MyXMLAttribute::GetXMLString() const
 {
-    QString out;
-    appendXMLString(out);
-    return out;
+    return writtenText();
 }
 
-void MyXMLAttribute::appendXMLString(QString &out) const
+void MyXMLAttribute::appendXMLString(XmlSink &out) const
 {
-    if (name.contains(u' ')) {
+    if (std::find(name.cbegin(), name.cend(), u' ') != name.cend()) {
         QString written = name;
         out += written.remove(u' ');
     } else {
@@ -65,7 +66,8 @@ QString MyXMLAttribute::GetValue() const
 QString MyXMLAttribute::GetXMLValue() const
 {
     QString out;
-    appendEncodedXMLText(out, data, QChar(), QChar(u' '));
+    XmlSink sink(out);
+    appendEncodedXMLText(sink, data, QChar(), QChar(u' '));
     return out;
 }
 

@@ -20,7 +20,7 @@ public:
     // The value with only its ampersands encoded.
     QString GetURLValue() const;
 
-    void appendXMLString(QString &out) const override;
+    void appendXMLString(XmlSink &out) const override;
 
 protected:
     QString name;

@@ -1,33 +1,14 @@
 #include "xml/MyXMLComment.h"
 
 MyXMLComment::MyXMLComment(const QString &text)
-    : MyXMLObject(Kind::Comment)
+    : MyXMLMarkedSection(sectionKind)
 {
     SetData(text);
 }
 
-QString MyXMLComment::GetXMLString() const
-{
-    QString out;
-    appendXMLString(out);
-    return out;
-}
-
-void MyXMLComment::appendXMLString(QString &out) const
-{
-    out += u"<!--";
-    out += comment;
-    out += u"-->";
-}
-
-QString MyXMLComment::GetName() const
-{
-    return QStringLiteral("Comment");
-}
-
 QVariant MyXMLComment::GetData() const
 {
-    return comment;
+    return data;
 }
 
 // Every run of hyphens becomes one hyphen, and a final hyphen goes, so the
@@ -44,7 +25,5 @@ void MyXMLComment::SetData(const QVariant &value)
     }
     while (result.endsWith(u'-'))
         result.chop(1);
-    comment = result;
+    data = result;
 }
-
-void MyXMLComment::SetName(const QString &) { }

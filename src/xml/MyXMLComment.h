@@ -1,21 +1,15 @@
 #pragma once
 
-#include "xml/MyXMLObject.h"
+#include "xml/MyXMLMarkedSection.h"
 
 // A comment; its text never holds "--" and never ends in "-".
-class MyXMLComment : public MyXMLObject
+class MyXMLComment : public MyXMLMarkedSection
 {
 public:
+    static constexpr Kind sectionKind = Kind::Comment;
+
     explicit MyXMLComment(const QString &text = QString());
 
-    QString GetXMLString() const override;
-    QString GetName() const override;
     QVariant GetData() const override;
     void SetData(const QVariant &value) override;
-    void SetName(const QString &name) override;
-
-    void appendXMLString(QString &out) const override;
-
-protected:
-    QString comment;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "xml/EndTagIndex.h"
 #include "xml/MyXMLElement.h"
 
+#include <QByteArrayView>
 #include <QFileInfo>
-#include <QHash>
-
-#include <vector>
 
 // A document: an element without name whose content is the document's
 // top-level nodes (processing instructions, declarations, comments, the
@@ -42,78 +39,44 @@ public:
     // False when the last top-level node is an element not yet closed.
     bool IsConsistent() const;
 
+    // What reads a document's text; a reader is at work only during a parse.
+    class Reading
+    {
+    public:
+        virtual ~Reading() = default;
+        virtual bool parseElementContent(MyXMLElement &element) = 0;
+    };
+
 protected:
     // A document inside another tree writes nothing there.
     QString GetXMLString(int level) const override;
-    void appendXMLString(QString &out, int level, int depth) const override;
+    void appendXMLString(XmlSink &out, int level, int depth) const override;
 
     // Parses from position into element's content up to its end tag or the
     // end of the text. True only when, in relaxed mode, an end tag of another
     // element ended it; position is then on that end tag's "<".
     bool parseElementContent(MyXMLElement &element);
-    QString trimRight(const QString &s) const;
+    // s without its trailing whitespace.
+    template<typename View>
+    View trimRight(View s) const;
 
     QString text; // the text still to read
     qsizetype position = 0; // 1-based position of the next character in text
     bool syntaxRelaxed = false;
     bool incremental = false;
 
-private:
-    // The tag a level read last, as a place in text: its message box shows
-    // it, and only a failure needs it as a string.
-    struct TagSpan
-    {
-        qsizetype from = 0;
-        qsizetype length = 0;
-    };
-    void parse(const QString &text, bool relaxed);
-    bool readContent(MyXMLElement &element, TagSpan &lastTag, size_t start);
-    bool readItems(MyXMLElement &element, TagSpan &lastTag);
-    enum class Item { Read, EndTag, OtherEndTag, StartTag };
-    Item readItem(MyXMLElement &element, TagSpan &lastTag, std::shared_ptr<MyXMLElement> &child, bool &endTagFound);
-    void placePending(MyXMLElement &element, size_t start);
-    void settlePending(MyXMLElement &element, size_t start);
-    void reportParsingFailure(TagSpan lastTag) const;
-    void reportIncrementEnd();
-    bool parseChild(MyXMLElement &child);
-    void resumeOpenElement(MyXMLElement &element);
-    bool endTagTextFollows(QStringView tagText);
-    qsizetype findEndTag(const QString &sought, qsizetype from);
-    void startSearches();
-    std::shared_ptr<MyXMLTextSection> textSection(qsizetype from, qsizetype length);
-    // An element read from the inside of its start tag.
-    std::shared_ptr<MyXMLElement> newElement(QStringView tagText, bool complete);
-    [[noreturn]] void unterminated(TagSpan &lastTag, qsizetype from);
+    // Parses the bytes of a file into this empty container: as UTF-8 when
+    // they are valid UTF-8 (read as they are, without a UTF-16 copy of the
+    // whole), otherwise as Mac Roman; the same tree as parsing the decoded text.
+    void parseFile(QByteArrayView bytes, bool relaxed);
 
-    struct Search
-    {
-        qsizetype from;
-        qsizetype found;
-    };
-    // Earlier look-aheads for end tags: a search that started at or before
-    // the current place and found nothing before it needs no repeating.
-    QHash<QString, Search> m_endTagSearches;
-    QString m_sought;
-    // Plain searches go on while their total length stays within this
-    // budget; after that the index answers, so that deep nesting with
-    // end tags far away costs no search through the text per level.
-    qsizetype m_scanBudget = 0;
-    std::unique_ptr<EndTagIndex> m_endTagIndex;
-    int m_depth = 0;
-    // The content read so far by the open levels, outermost first. A level
-    // hands its part to its element when it ends; a level that another
-    // element's end tag ends leaves its part here, so that it becomes its
-    // parent's content behind it without being moved once per level.
-    struct Pending
-    {
-        std::shared_ptr<MyXMLObject> node;
-        // Set instead of node: the content this element had before this
-        // piece (incremental mode), which belongs here if it moves up.
-        MyXMLElement *earlierContentOf = nullptr;
-    };
-    std::vector<Pending> m_pending;
-    // Shared texts of the parse of a whole text (none for pieces).
-    ParsePools *m_pools = nullptr;
+private:
+    template<typename View>
+    friend class ContentReader;
+
+    void parse(const QString &text, bool relaxed);
+
+    Reading *m_reading = nullptr;
     // The size of the last text read or written, to reserve room for the next write.
     mutable qsizetype m_sizeHint = 0;
 };

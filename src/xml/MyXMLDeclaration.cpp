@@ -1,4 +1,5 @@
 #include "xml/MyXMLDeclaration.h"
+#include "xml/XmlSink.h"
 
 #include "xml/XMLToolkitGlobals.h"
 
@@ -26,18 +27,16 @@ MyXMLDeclaration::MyXMLDeclaration(const QString &type, const QString &data)
 
 QString MyXMLDeclaration::GetXMLString() const
 {
-    QString out;
-    appendXMLString(out);
-    return out;
+    return writtenText();
 }
 
 // The keyword in capitals, letter by letter (a whole-text upper-casing would
 // turn "ß" into "SS").
-void MyXMLDeclaration::appendXMLString(QString &out) const
+void MyXMLDeclaration::appendXMLString(XmlSink &out) const
 {
     out += u"<!";
     for (const QChar c : type)
-        out += c.toUpper();
+        out.append(c.toUpper());
     out += u' ';
     out += data;
     out += u'>';

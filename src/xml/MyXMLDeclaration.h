@@ -16,7 +16,7 @@ public:
     void SetData(const QVariant &value) override;
     void SetName(const QString &name) override;
 
-    void appendXMLString(QString &out) const override;
+    void appendXMLString(XmlSink &out) const override;
 
 protected:
     QString type;

@@ -1,4 +1,5 @@
 #include "xml/MyXMLElement.h"
+#include "xml/XmlSink.h"
 
 #include "platform/NilObjectException.h"
 #include "platform/OutOfBoundsException.h"
@@ -12,10 +13,14 @@
 #include "xml/MyXMLParsingException.h"
 #include "xml/MyXMLTextSection.h"
 #include "xml/NestingLimit.h"
-#include "xml/StringPool.h"
+#include "xml/ParsePools.h"
+#include "xml/ParseText.h"
 #include "xml/XMLToolkitGlobals.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <type_traits>
 
 using namespace XMLToolkitGlobals;
 
@@ -28,33 +33,40 @@ bool sameName(const QString &a, const QString &b)
 }
 
 // 0-based scanners over a view; -1 when nothing is found.
-qsizetype firstWhiteSpace(QStringView s, qsizetype from)
+template<typename View>
+qsizetype firstWhiteSpace(View s, qsizetype from)
 {
     for (qsizetype i = from; i < s.size(); ++i) {
-        if (isWhiteSpace(s[i]))
+        if (isWhiteSpace(ParseText::unitAt(s, i)))
             return i;
     }
     return -1;
 }
 
-qsizetype firstNonWhiteSpace(QStringView s, qsizetype from)
+template<typename View>
+qsizetype firstNonWhiteSpace(View s, qsizetype from)
 {
     for (qsizetype i = from; i < s.size(); ++i) {
-        if (!isWhiteSpace(s[i]))
+        if (!isWhiteSpace(ParseText::unitAt(s, i)))
             return i;
     }
     return -1;
 }
 
-void appendLineBreakAndIndent(QString &out, int n)
+template<typename View>
+View trimmed(View s)
 {
-    out += XMLLineBreak();
-    if (n > 0) {
-        const QString &indent = XMLIndentationCharacter();
-        for (int i = 0; i < n; ++i)
-            out += indent;
-    }
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && isWhiteSpace(ParseText::unitAt(s, begin)))
+        ++begin;
+    while (end > begin && isWhiteSpace(ParseText::unitAt(s, end - 1)))
+        --end;
+    return ParseText::mid(s, begin, end - begin);
 }
+
+// The writer's line breaks of the first levels are made once and then shared.
+constexpr int sharedLevels = 32;
 
 // The number a path argument begins with, 0 when it begins with none.
 int leadingNumber(QStringView s)
@@ -104,10 +116,17 @@ MyXMLElement::MyXMLElement(const QString &tagText, bool relaxed, bool complete)
     : MyXMLObject(Kind::Element)
     , complete(complete)
 {
-    parseStartTag(tagText, relaxed, nullptr);
+    parseStartTag(QStringView(tagText), relaxed, nullptr);
 }
 
 MyXMLElement::MyXMLElement(QStringView tagText, bool relaxed, bool complete, ParsePools *pools)
+    : MyXMLObject(Kind::Element)
+    , complete(complete)
+{
+    parseStartTag(tagText, relaxed, pools);
+}
+
+MyXMLElement::MyXMLElement(QByteArrayView tagText, bool relaxed, bool complete, ParsePools *pools)
     : MyXMLObject(Kind::Element)
     , complete(complete)
 {
@@ -131,7 +150,11 @@ MyXMLElement::~MyXMLElement()
         --t_destroyDepth;
         return;
     }
-    std::vector<std::shared_ptr<MyXMLObject>> pending = std::move(content);
+    std::vector<std::shared_ptr<MyXMLObject>> pending;
+    pending.reserve(content.size());
+    for (auto &node : content)
+        pending.push_back(std::move(node));
+    content.clear();
     while (!pending.empty()) {
         std::shared_ptr<MyXMLObject> node = std::move(pending.back());
         pending.pop_back();
@@ -168,7 +191,11 @@ void MyXMLElement::copyFrom(const MyXMLElement &other, int depth)
                 break;
             }
             case Kind::TextSection:
-                copy = std::make_shared<MyXMLTextSection>(static_cast<const MyXMLTextSection &>(*node));
+                // A pooled text never changes: the copy may stand on it too.
+                if (node->isPooled())
+                    copy = node;
+                else
+                    copy = std::make_shared<MyXMLTextSection>(static_cast<const MyXMLTextSection &>(*node));
                 break;
             case Kind::Comment:
                 copy = std::make_shared<MyXMLComment>(static_cast<const MyXMLComment &>(*node));
@@ -194,35 +221,33 @@ void MyXMLElement::copyFrom(const MyXMLElement &other, int depth)
 
 // The inside of a start tag: the name up to the first whitespace, then
 // name="value" pairs separated by whitespace.
-void MyXMLElement::parseStartTag(QStringView tagText, bool relaxed, ParsePools *pools)
+template<typename View>
+void MyXMLElement::parseStartTag(View tagText, bool relaxed, ParsePools *pools)
 {
-    const auto pooledName = [pools](QStringView text) {
-        return pools ? pools->names.get(text, [](QStringView raw) { return raw.toString(); }) : text.toString();
+    const auto pooledName = [pools](View text) {
+        return pools ? pools->names.get(text, [](View raw) { return ElementName(ParseText::toString(raw)); })
+                     : ElementName(ParseText::toString(text));
     };
-    const auto decodedValue = [pools](QStringView text) {
-        const auto decode = [](QStringView raw) { return DecodeXMLText(raw.toString()); };
-        return pools ? pools->values.get(text, decode) : decode(text);
-    };
-    const QStringView s = trimWhiteSpace(tagText);
+    const View s = trimmed(tagText);
     const qsizetype space = firstWhiteSpace(s, 0);
     if (space < 0) {
         name = pooledName(s);
         return;
     }
-    name = pooledName(s.left(space));
-    att.reserve(s.count(u'='));
+    name = pooledName(ParseText::mid(s, 0, space));
+    att.reserve(std::count(s.begin(), s.end(), '='));
     qsizetype p = firstNonWhiteSpace(s, space + 1);
     while (p >= 0) {
-        const qsizetype eq = s.indexOf(u'=', p);
+        const qsizetype eq = ParseText::find(s, u'=', p);
         if (eq < 0)
             throw MyXMLParsingException();
-        const QChar quote = eq + 1 < s.size() ? s[eq + 1] : QChar();
+        const char16_t quote = eq + 1 < s.size() ? ParseText::unitAt(s, eq + 1) : 0;
         qsizetype valueStart;
         qsizetype valueEnd;
         qsizetype resume; // where the search for the next whitespace starts
         if (quote == u'"' || quote == u'\'') {
             valueStart = eq + 2;
-            valueEnd = s.indexOf(quote, valueStart);
+            valueEnd = ParseText::find(s, quote, valueStart);
             if (valueEnd < 0)
                 throw MyXMLParsingException();
             resume = valueEnd + 1;
@@ -234,16 +259,28 @@ void MyXMLElement::parseStartTag(QStringView tagText, bool relaxed, ParsePools *
             valueEnd = end < 0 ? s.size() : end;
             resume = end;
         }
-        const QString attributeName = pooledName(s.mid(p, eq - p));
-        const QString value = decodedValue(s.mid(valueStart, valueEnd - valueStart));
-        att.push_back(pools ? pools->nodes.make<MyXMLAttribute>(MyXMLAttribute::Decoded {}, attributeName, value)
-                            : std::make_shared<MyXMLAttribute>(MyXMLAttribute::Decoded {}, attributeName, value));
+        const QString attributeName = pooledName(ParseText::mid(s, p, eq - p)).text();
+        const auto value
+            = [&] { return DecodeXMLText(ParseText::toString(ParseText::mid(s, valueStart, valueEnd - valueStart))); };
+        if (pools) {
+            // The same name and value written the same way: one attribute for every place.
+            att.push_back(pools->attributes.get(ParseText::mid(s, p, valueEnd + 1 - p), [&](View) {
+                auto attribute = pools->nodes.make<MyXMLAttribute>(MyXMLAttribute::Decoded {}, attributeName, value());
+                attribute->m_pooled = true;
+                return attribute;
+            }));
+        } else {
+            att.push_back(std::make_shared<MyXMLAttribute>(MyXMLAttribute::Decoded {}, attributeName, value()));
+        }
         // An attribute glued to the closing quote is skipped: reading goes on
         // after the next whitespace.
         const qsizetype next = resume < 0 ? -1 : firstWhiteSpace(s, resume);
         p = next < 0 ? -1 : firstNonWhiteSpace(s, next + 1);
     }
 }
+
+template void MyXMLElement::parseStartTag(QStringView, bool, ParsePools *);
+template void MyXMLElement::parseStartTag(QByteArrayView, bool, ParsePools *);
 
 QString MyXMLElement::GetXMLString() const
 {
@@ -253,11 +290,12 @@ QString MyXMLElement::GetXMLString() const
 QString MyXMLElement::GetXMLString(int level) const
 {
     QString out;
-    appendXMLString(out, level, 0);
+    XmlSink sink(out);
+    appendXMLString(sink, level, 0);
     return out;
 }
 
-void MyXMLElement::appendXMLString(QString &out) const
+void MyXMLElement::appendXMLString(XmlSink &out) const
 {
     out += GetXMLString();
 }
@@ -265,7 +303,7 @@ void MyXMLElement::appendXMLString(QString &out) const
 // Layout goes only where no text section stands: before comments, CDATA
 // sections, processing instructions and declarations, and before the end tag
 // unless the content ends with text; never before a child element or text.
-void MyXMLElement::appendXMLString(QString &out, int level, int depth) const
+void MyXMLElement::appendXMLString(XmlSink &out, int level, int depth) const
 {
     if (depth >= NestingLimit::maxDepth)
         throw StackOverflowException();
@@ -284,7 +322,7 @@ void MyXMLElement::appendXMLString(QString &out, int level, int depth) const
     out += u'>';
     for (const auto &node : content) {
         if (!node) {
-            appendLineBreakAndIndent(out, level);
+            out += getLineBreakAndIndent(level);
             throw NilObjectException();
         }
         switch (node->nodeKind()) {
@@ -295,14 +333,14 @@ void MyXMLElement::appendXMLString(QString &out, int level, int depth) const
             node->appendXMLString(out);
             break;
         default:
-            appendLineBreakAndIndent(out, level);
+            out += getLineBreakAndIndent(level);
             node->appendXMLString(out);
             break;
         }
     }
     const auto &last = content.back();
     if (!last || last->nodeKind() != Kind::TextSection)
-        appendLineBreakAndIndent(out, level - 1);
+        out += getLineBreakAndIndent(level - 1);
     out += u"</";
     out += name;
     out += u'>';
@@ -310,17 +348,19 @@ void MyXMLElement::appendXMLString(QString &out, int level, int depth) const
 
 QString MyXMLElement::getLineBreakAndIndent(int n) const
 {
-    QString out;
-    appendLineBreakAndIndent(out, n);
-    return out;
+    const int level = std::max(n, 0);
+    if (level >= sharedLevels)
+        return XMLLineBreak() + getIndent(level);
+    thread_local std::array<QString, sharedLevels> made;
+    QString &text = made[level];
+    if (text.isEmpty())
+        text = XMLLineBreak() + getIndent(level);
+    return text;
 }
 
 QString MyXMLElement::getIndent(int n) const
 {
-    QString out;
-    for (int i = 0; i < n; ++i)
-        out += XMLIndentationCharacter();
-    return out;
+    return n > 0 ? XMLIndentationCharacter().repeated(n) : QString();
 }
 
 QString MyXMLElement::GetName() const
@@ -396,7 +436,19 @@ std::shared_ptr<MyXMLObject> MyXMLElement::GetContent(int i) const
 {
     if (i < 1 || i > ContentCount())
         throw OutOfBoundsException();
-    return content[i - 1];
+    return ownNode(content[i - 1]);
+}
+
+template<typename Node>
+const std::shared_ptr<Node> &MyXMLElement::ownNode(std::shared_ptr<Node> &slot)
+{
+    if (!slot || !slot->isPooled())
+        return slot;
+    if constexpr (std::is_same_v<Node, MyXMLAttribute>)
+        slot = std::make_shared<MyXMLAttribute>(*slot);
+    else if (slot->nodeKind() == Kind::TextSection)
+        slot = std::make_shared<MyXMLTextSection>(static_cast<const MyXMLTextSection &>(*slot));
+    return slot;
 }
 
 int MyXMLElement::ContentCount() const
@@ -416,16 +468,28 @@ std::shared_ptr<MyXMLAttribute> MyXMLElement::GetAttribute(int i) const
 {
     if (i < 1 || i > AttributeCount())
         throw OutOfBoundsException();
-    return att[i - 1];
+    return ownNode(att[i - 1]);
 }
 
 std::shared_ptr<MyXMLAttribute> MyXMLElement::GetAttribute(const QString &name) const
 {
-    for (const auto &attribute : att) {
-        if (attribute && sameName(attribute->GetName(), name))
-            return attribute;
+    const int i = attributeNumber(name);
+    return i < 0 ? nullptr : ownNode(att[i]);
+}
+
+int MyXMLElement::attributeNumber(const QString &name) const
+{
+    for (size_t i = 0; i < att.size(); ++i) {
+        if (att[i] && sameName(att[i]->name, name))
+            return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
+}
+
+const MyXMLAttribute *MyXMLElement::findAttribute(const QString &name) const
+{
+    const int i = attributeNumber(name);
+    return i < 0 ? nullptr : att[i].get();
 }
 
 int MyXMLElement::AttributeCount() const
@@ -525,7 +589,7 @@ std::shared_ptr<MyXMLElement> MyXMLElement::GetElement(const QString &name, int 
     int count = 0;
     for (const int position : elementIndex()) {
         const auto &element = static_cast<const MyXMLElement &>(*content[position]);
-        if (sameName(element.name, name) && element.GetAttribute(attr) && ++count == i)
+        if (sameName(element.name, name) && element.findAttribute(attr) && ++count == i)
             return std::static_pointer_cast<MyXMLElement>(content[position]);
     }
     return nullptr;
@@ -541,8 +605,8 @@ std::shared_ptr<MyXMLElement> MyXMLElement::GetElement(
         const auto &element = static_cast<const MyXMLElement &>(*content[position]);
         if (!sameName(element.name, name))
             continue;
-        const auto attribute = element.GetAttribute(attr);
-        if (attribute && sameName(attribute->GetValue(), value) && ++count == i)
+        const MyXMLAttribute *attribute = element.findAttribute(attr);
+        if (attribute && sameName(attribute->data, value) && ++count == i)
             return std::static_pointer_cast<MyXMLElement>(content[position]);
     }
     return nullptr;
@@ -595,9 +659,9 @@ std::shared_ptr<MyXMLTextSection> MyXMLElement::GetTextSection(int i) const
     if (i < 1)
         return nullptr;
     int count = 0;
-    for (const auto &node : content) {
+    for (auto &node : content) {
         if (node && node->nodeKind() == Kind::TextSection && ++count == i)
-            return std::static_pointer_cast<MyXMLTextSection>(node);
+            return std::static_pointer_cast<MyXMLTextSection>(ownNode(node));
     }
     return nullptr;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "xml/ElementName.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLObject.h"
 #include "xml/MyXMLTextSection.h"
+#include "xml/NodeList.h"
+
+#include <QByteArrayView>
 
 #include <memory>
 #include <vector>
@@ -23,8 +27,10 @@ public:
     // relaxed also accepts unquoted attribute values. Malformed text raises
     // MyXMLParsingException.
     explicit MyXMLElement(const QString &tagText, bool relaxed = false, bool complete = true);
-    // For the parser: the same, sharing repeated names and values through pools.
+    // For the parser: the same from UTF-16 or UTF-8 text, sharing repeated
+    // names and attributes through pools.
     MyXMLElement(QStringView tagText, bool relaxed, bool complete, ParsePools *pools);
+    MyXMLElement(QByteArrayView tagText, bool relaxed, bool complete, ParsePools *pools);
     // A deep copy: no node is shared with other.
     MyXMLElement(const MyXMLElement &other);
     MyXMLElement &operator=(const MyXMLElement &) = delete;
@@ -82,8 +88,8 @@ protected:
     QString getIndent(int n) const;
 
     // Appends GetXMLString(level) to out; depth counts the levels written so far.
-    virtual void appendXMLString(QString &out, int level, int depth) const;
-    void appendXMLString(QString &out) const override;
+    virtual void appendXMLString(XmlSink &out, int level, int depth) const;
+    void appendXMLString(XmlSink &out) const override;
 
     // Content changes go through these so that the element numbering stays
     // right; a subclass that changes content directly calls contentChanged().
@@ -92,16 +98,38 @@ protected:
     // Moves every content node of child to the end of this element's content.
     void takeContentOf(MyXMLElement &child);
 
-    std::vector<std::shared_ptr<MyXMLObject>> content;
-    std::vector<std::shared_ptr<MyXMLAttribute>> att;
-    QString name;
+    // Kept small, as a large document has hundreds of thousands of elements:
+    // the flags first (they share the room after the node kind), lists and
+    // name of one pointer each.
     bool complete = false;
+
+private:
+    // Whether m_elementIndex is up to date.
+    mutable bool m_elementIndexValid = false;
+
+protected:
+    // Pooled nodes of a parse (see MyXMLObject::isPooled()) stand here for
+    // many places; whatever hands a node out hands out a private copy, which
+    // takes its place (so even a const look-up may change the lists).
+    mutable NodeList<std::shared_ptr<MyXMLObject>> content;
+    mutable NodeList<std::shared_ptr<MyXMLAttribute>> att;
+    ElementName name;
 
 private:
     // The parser fills elements of every level.
     friend class MyXMLContainer;
+    template<typename View>
+    friend class ContentReader;
 
-    void parseStartTag(QStringView tagText, bool relaxed, ParsePools *pools);
+    template<typename View>
+    void parseStartTag(View tagText, bool relaxed, ParsePools *pools);
+    // The node in slot, made private first when it is pooled.
+    template<typename Node>
+    static const std::shared_ptr<Node> &ownNode(std::shared_ptr<Node> &slot);
+    // The first attribute named name, without making it private (for look-ups
+    // that hand out no attribute).
+    const MyXMLAttribute *findAttribute(const QString &name) const;
+    int attributeNumber(const QString &name) const;
     void copyFrom(const MyXMLElement &other, int depth);
     const std::vector<int> &elementIndex() const;
     int contentNumberOfElement(int i) const;
@@ -110,7 +138,6 @@ private:
     // ElementCount() need no walk; rebuilt after a change in the middle.
     // Made when first needed (most elements are never asked), so that an
     // element of a parsed document stays small. No index counts as empty.
-    mutable bool m_elementIndexValid = false;
     mutable std::unique_ptr<std::vector<int>> m_elementIndex;
 };
 

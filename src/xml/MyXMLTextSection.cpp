@@ -1,4 +1,5 @@
 #include "xml/MyXMLTextSection.h"
+#include "xml/XmlSink.h"
 
 #include "xml/XMLToolkitGlobals.h"
 
@@ -28,12 +29,10 @@ QString MyXMLTextSection::storedFromRaw(const QString &rawText)
 
 QString MyXMLTextSection::GetXMLString() const
 {
-    QString out;
-    appendXMLString(out);
-    return out;
+    return writtenText();
 }
 
-void MyXMLTextSection::appendXMLString(QString &out) const
+void MyXMLTextSection::appendXMLString(XmlSink &out) const
 {
     appendEncodedXMLText(out, data, XMLLineBreak().at(0), QChar());
 }

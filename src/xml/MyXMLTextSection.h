@@ -20,13 +20,15 @@ public:
     bool IsWhiteSpace() const;
     QString GetText() const;
 
-    void appendXMLString(QString &out) const override;
+    void appendXMLString(XmlSink &out) const override;
 
 protected:
     QString data;
 
 private:
     friend class MyXMLContainer;
+    template<typename View>
+    friend class ContentReader;
     struct Stored
     { };
     static QString storedFromRaw(const QString &rawText);

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <utility>
 
 // Memory for the nodes that one parse makes, taken in blocks of many nodes:
-// one allocation per block instead of one per node, and nodes read one after
-// the other lie side by side. The nodes are ordinary shared nodes, freed by
-// their last owner; a block is given back when the last node in it is gone,
-// so the nodes may outlive the arena by any time.
+// one allocation per block instead of one per node, nodes read one after
+// the other lie side by side, and a node carries nothing for the arena (no
+// pointer to it in the shared pointer's control block, no header in front
+// of it). The nodes are ordinary shared nodes, freed by their last owner; a
+// block is given back when the last node in it is gone, so the nodes may
+// outlive the arena by any time.
 class NodeArena
 {
 public:
-    NodeArena() = default;
+    // large: for a parse of megabytes, whose nodes fill large pages.
+    explicit NodeArena(bool large = false);
     ~NodeArena();
     NodeArena(const NodeArena &) = delete;
     NodeArena &operator=(const NodeArena &) = delete;
@@ -22,41 +24,59 @@ public:
     template<typename T, typename... Args>
     std::shared_ptr<T> make(Args &&...args)
     {
-        return std::allocate_shared<T>(Allocator<T>(this), std::forward<Args>(args)...);
+        Current current(this);
+        return std::allocate_shared<T>(Allocator<T>(), std::forward<Args>(args)...);
     }
+
+    // The arena that this thread works for: make() sets it while it makes a
+    // node (the allocator holds no pointer to the arena, so that it takes no
+    // room in each node's control block), a parser for the whole parse.
+    class Current
+    {
+    public:
+        explicit Current(NodeArena *arena);
+        ~Current();
+        Current(const Current &) = delete;
+        Current &operator=(const Current &) = delete;
+
+    private:
+        NodeArena *m_previous;
+    };
+
+    // Room for other small things made with the nodes (the lists of
+    // elements) from the current arena; null when there is none. Freed with
+    // release().
+    static void *allocateInCurrent(std::size_t bytes);
+    static void release(void *memory);
 
 private:
     struct Block;
     static constexpr std::size_t alignment = alignof(void *);
 
-    // The arena is used only while a node is made; freeing goes by the
-    // block noted in front of the node's memory.
+    // Freeing finds the block from the piece's address: blocks are aligned
+    // to their size.
     template<typename T>
     struct Allocator
     {
         using value_type = T;
-        explicit Allocator(NodeArena *arena)
-            : arena(arena)
-        { }
+        Allocator() = default;
         template<typename U>
-        Allocator(const Allocator<U> &other)
-            : arena(other.arena)
+        Allocator(const Allocator<U> &)
         { }
         T *allocate(std::size_t n)
         {
             static_assert(alignof(T) <= alignment);
-            return static_cast<T *>(arena->allocate(n * sizeof(T)));
+            return static_cast<T *>(current()->allocate(n * sizeof(T)));
         }
         void deallocate(T *memory, std::size_t) { NodeArena::release(memory); }
         friend bool operator==(const Allocator &, const Allocator &) { return true; }
-
-        NodeArena *arena;
     };
 
+    static NodeArena *current();
     void *allocate(std::size_t bytes);
-    static void release(void *memory);
     void leaveBlock();
 
+    bool m_large = false;
     Block *m_block = nullptr;
     std::size_t m_used = 0; // bytes of m_block handed out, its header included
     std::size_t m_count = 0; // pieces of m_block handed out

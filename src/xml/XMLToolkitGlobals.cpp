@@ -2,6 +2,7 @@
 
 #include "platform/IllegalCastException.h"
 #include "xml/MyXMLElement.h"
+#include "xml/XmlSink.h"
 
 namespace {
 QString s_xmlLineDelimiter;
@@ -32,9 +33,13 @@ const Entity s_entities[] = {
     { u"&amp;", u'&', Qt::CaseInsensitive },
 };
 
+// The characters that encoding replaces (all below 64), one bit each.
+constexpr quint64 encodedCharacters = (quint64(1) << u'&') | (quint64(1) << u'\'') | (quint64(1) << u'"')
+    | (quint64(1) << u'<') | (quint64(1) << u'>') | (quint64(1) << u'\n') | (quint64(1) << u'\r');
+
 bool needsEncoding(char16_t c)
 {
-    return c == u'&' || c == u'\'' || c == u'"' || c == u'<' || c == u'>' || c == u'\n' || c == u'\r';
+    return c < 64 && (encodedCharacters >> c) & 1;
 }
 } // namespace
 
@@ -94,7 +99,8 @@ const QString &XMLIndentationCharacter()
 QString EncodeXMLText(const QString &s)
 {
     QString out;
-    appendEncodedXMLText(out, s, QChar(), QChar());
+    XmlSink sink(out);
+    appendEncodedXMLText(sink, s, QChar(), QChar());
     return out;
 }
 
@@ -150,14 +156,14 @@ QStringView trimRightWhiteSpace(QStringView s)
     return s.left(end);
 }
 
-void appendEncodedXMLText(QString &out, QStringView s, QChar lineFeedAs, QChar carriageReturnAs)
+void appendEncodedXMLText(XmlSink &out, QStringView s, QChar lineFeedAs, QChar carriageReturnAs)
 {
     const char16_t *data = s.utf16();
     const qsizetype size = s.size();
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i];
-        if (c > u'>' || !needsEncoding(c))
+        if (!needsEncoding(c))
             continue;
         if (i > runStart)
             out.append(QStringView(data + runStart, i - runStart));

@@ -8,6 +8,7 @@
 #include <memory>
 
 class MyXMLElement;
+class XmlSink;
 
 // Plain functions shared by the node classes, the parser and the writer.
 // Positions count characters from 1; 0 stands for "none found". Whitespace is
@@ -46,7 +47,7 @@ QStringView trimWhiteSpace(QStringView s);
 QStringView trimRightWhiteSpace(QStringView s);
 // Appends EncodeXMLText(s) to out; line feeds and carriage returns are
 // replaced by the given characters on the way (a null QChar keeps them).
-void appendEncodedXMLText(QString &out, QStringView s, QChar lineFeedAs, QChar carriageReturnAs);
+void appendEncodedXMLText(XmlSink &out, QStringView s, QChar lineFeedAs, QChar carriageReturnAs);
 // The stored form of a node's text: every end marker of the node (such as
 // "]]>") replaced by its guarded form (such as "]]&gt;").
 QString guardEndMarker(const QString &text, QStringView marker, QStringView guarded);

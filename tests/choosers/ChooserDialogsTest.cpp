@@ -25,30 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-enum class Way { Select, Cancel, Escape, CloseBox, Delete };
-
-// Leaves a chooser by one of its ways out.
-void leave(QDialog &chooser, Way way, QPushButton *select, QPushButton *cancel, QPushButton *remove = nullptr)
-{
-    switch (way) {
-    case Way::Select:
-        press(select);
-        break;
-    case Way::Cancel:
-        press(cancel);
-        break;
-    case Way::Escape:
-        escape(&chooser);
-        break;
-    case Way::CloseBox:
-        chooser.close();
-        break;
-    case Way::Delete:
-        press(remove);
-        break;
-    }
-}
-
 // What a gloss or part-of-speech chooser returns, as its opener reads it.
 template<typename Chooser>
 QString runField(const QString &preset, Way way, const std::function<void(QPlainTextEdit *)> &edit,
@@ -94,7 +70,7 @@ TEST(GlossAndPOSChoosers, AFieldTheOpenerLeftEmptyGivesEmptyOnOk)
     RecordingPrompter prompter;
     GlossChooser chooser;
     chooser.gloss = QStringLiteral("HOUSE");
-    EXPECT_TRUE(runChooser<GlossChooser>(prompter, chooser, [](GlossChooser &c) { press(c.SelectGloss); }));
+    EXPECT_TRUE(runChooser<GlossChooser>(prompter, chooser, [](GlossChooser &c) { click(c.SelectGloss); }));
     EXPECT_EQ(chooser.gloss, QString());
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Gloss Chooser"));
     EXPECT_TRUE(chooser.SelectGloss->isDefault());
@@ -229,7 +205,7 @@ TEST(HNSChooser, OkReturnsTheFieldAndCancelPutsThePresetBack)
     emptied.HNS = preset;
     runChooser<HNSChooser>(prompter, emptied, [](HNSChooser &c) {
         c.hamnosys->clear();
-        press(c.SelectHNS);
+        click(c.SelectHNS);
     });
     EXPECT_EQ(emptied.hamnosys->text(), QString());
 }

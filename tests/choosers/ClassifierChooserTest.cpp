@@ -2,6 +2,7 @@
 
 #include "choosers/AvatarPreview.h"
 #include "choosers/ClassifierChooser.h"
+#include "choosers/Editors.h"
 #include "choosers/HandshapePictureDelegate.h"
 #include "lexicon/LexiconGateway.h"
 #include "notation/HamNoSysTokens.h"
@@ -90,20 +91,53 @@ TEST_F(ClassifierChooserTest, SelectCancelEscapeCloseBoxAndDelete)
         }));
         return chooser.classifier;
     };
-    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.SelectCL); }), wall);
-    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.Cancel); }), preset);
+    EXPECT_EQ(run([](ClassifierChooser &c) { click(c.SelectCL); }), wall);
+    EXPECT_EQ(run([](ClassifierChooser &c) { click(c.Cancel); }), preset);
     EXPECT_EQ(run([](ClassifierChooser &c) { escape(&c); }), preset);
     EXPECT_EQ(run([](ClassifierChooser &c) { c.close(); }), preset);
-    EXPECT_EQ(run([](ClassifierChooser &c) { press(c.DelCL); }), QString());
+    EXPECT_EQ(run([](ClassifierChooser &c) { click(c.DelCL); }), QString());
     // Select without a classifier row does nothing at all: the window stays.
     EXPECT_EQ(run([](ClassifierChooser &c) {
         c.classifiers->clearSelection();
-        press(c.SelectCL);
+        click(c.SelectCL);
         EXPECT_TRUE(c.isVisible());
-        press(c.Cancel);
+        click(c.Cancel);
     }),
         preset);
     EXPECT_TRUE(prompter.events().size() == 6);
+}
+
+// Through the entry point: the window's own Open and the opener's FillList
+// list each handshape once.
+TEST_F(ClassifierChooserTest, TheEntryPointRunsTheChooser)
+{
+    const QString preset = QStringLiteral("\uE000");
+    const QString wall = HamNoSysTokens::Tokens2Ham(QStringLiteral("hamflathand,hamextfingeru,hampalml"));
+    const auto choose = [&](Way way, bool pickClassifier = true) {
+        bool hidden = false;
+        whenShown<ClassifierChooser>(prompter, [&](ClassifierChooser &c) {
+            EXPECT_EQ(column(c.HshList, 0),
+                (QStringList { "a", "am", "b", "bn", "c", "cn", "e", "eq", "fnq", "fr", "g", "i", "k" }));
+            selectHandshape(c, QStringLiteral("b"));
+            if (pickClassifier)
+                c.classifiers->selectRow(1);
+            leave(c, way, c.SelectCL, c.Cancel, c.DelCL);
+            if (c.isVisible()) // Select without a classifier does nothing at all
+                leave(c, Way::Cancel, c.SelectCL, c.Cancel);
+            hidden = !c.isVisible();
+        });
+        const QString result = Editors::ChooseClassifier(preset);
+        EXPECT_TRUE(hidden);
+        EXPECT_EQ(windowsLeft<ClassifierChooser>(), 0);
+        return result;
+    };
+    EXPECT_EQ(choose(Way::Select), wall);
+    EXPECT_EQ(choose(Way::Cancel), preset);
+    EXPECT_EQ(choose(Way::Escape), preset);
+    EXPECT_EQ(choose(Way::CloseBox), preset);
+    EXPECT_EQ(choose(Way::Delete), QString());
+    EXPECT_EQ(choose(Way::Select, false), preset);
+    EXPECT_EQ(prompter.events().size(), 6);
 }
 
 TEST_F(ClassifierChooserTest, PreviewSendsTheBareClassifierOrShowsItWithOption)
@@ -117,21 +151,21 @@ TEST_F(ClassifierChooserTest, PreviewSendsTheBareClassifierOrShowsItWithOption)
     });
     ViewerScope viewer([&](const QString &sigml) { shown.append(sigml); });
     ClassifierChooser chooser;
-    press(chooser.PushButton1);
+    click(chooser.PushButton1);
     EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Please select a classifier.") });
     EXPECT_TRUE(sent.isEmpty());
 
     selectHandshape(chooser, QStringLiteral("am"));
     chooser.classifiers->selectRow(0);
-    press(chooser.PushButton1);
+    click(chooser.PushButton1);
     const QString expected = HamNoSysTokens::Tokens2Sigml(
         QStringLiteral("hamfist,hamthumboutmod,hamextfingero,hampalml"), QStringLiteral("Orvik Classifier Preview"));
     EXPECT_EQ(sent, QStringList { expected });
     EXPECT_TRUE(shown.isEmpty());
     {
         KeysScope option(Qt::AltModifier);
-        press(chooser.PushButton1);
-        press(chooser.PushButton1);
+        click(chooser.PushButton1);
+        click(chooser.PushButton1);
     }
     EXPECT_EQ(shown, (QStringList { expected, expected }));
     EXPECT_EQ(sent.size(), 1);
@@ -145,9 +179,9 @@ TEST_F(ClassifierChooserTest, AnEmptyTableLeavesBothListsEmpty)
     chooser.classifier = QStringLiteral("x");
     EXPECT_EQ(chooser.HshList->rowCount(), 0);
     runChooser<ClassifierChooser>(prompter, chooser, [](ClassifierChooser &c) {
-        press(c.SelectCL);
-        press(c.PushButton1);
-        press(c.DelCL);
+        click(c.SelectCL);
+        click(c.PushButton1);
+        click(c.DelCL);
     });
     EXPECT_EQ(chooser.classifier, QString());
     EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Please select a classifier.") });

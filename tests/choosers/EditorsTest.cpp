@@ -132,34 +132,6 @@ TEST(Editors, WithoutAChooserTheValueComesBackUnchanged)
     }
 }
 
-TEST(Editors, Pieces)
-{
-    const struct
-    {
-        const char *s;
-        int n;
-        const char *separator;
-        const char *piece;
-    } cases[] = {
-        { "RL UB NO", 2, " ", "UB" },
-        { "RL  NO", 2, " ", "" },
-        { "RL  NO", 3, " ", "NO" },
-        { "RL", 1, " ", "RL" },
-        { "RL", 2, " ", "" },
-        { " RL ", 1, " ", "" },
-        { "a* *b* *c", 3, "* *", "c" },
-        { "a* ** *c", 2, "* *", "" },
-        { "a* ** *c", 3, "* *", "c" },
-        { "", 1, ";", "" },
-        { "x", 0, ";", "" },
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(
-            Editors::piece(QString::fromUtf8(c.s), c.n, QString::fromUtf8(c.separator)), QString::fromUtf8(c.piece))
-            << c.s << " " << c.n;
-    }
-}
-
 TEST(ChooserAdapter, ReachesFieldsPropertiesAndHandlersByName)
 {
     auto *dialog = new QDialog;

@@ -40,7 +40,7 @@ protected:
 
     // A click as the window system delivers it: through the palette's window,
     // where a modal window would block it.
-    static void click(QWidget *button)
+    static void clickThroughWindow(QWidget *button)
     {
         QWidget *window = button->window();
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
@@ -142,7 +142,7 @@ TEST_F(InputPaletteTest, APressWithNoHamNoSysFieldFocusedOnlyBeeps)
     auto *palette = new InputManager();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
     KeyboardManagement::HamNoSysTarget = nullptr;
-    click(palette->buttons().first());
+    clickThroughWindow(palette->buttons().first());
     EXPECT_EQ(prompter.beeps(), 1);
 }
 
@@ -166,7 +166,7 @@ TEST_F(InputPaletteTest, ClicksInsertIntoTheFieldOfAModalChooser)
     chooser.hamnosys->setSelection(1, 1);
     ASSERT_TRUE(focused(chooser.hamnosys));
 
-    press(chooser.HNSInputManager);
+    click(chooser.HNSInputManager);
     InputManager *palette = WindowGlobals::GetInputManager();
     ASSERT_NE(palette, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
@@ -175,9 +175,9 @@ TEST_F(InputPaletteTest, ClicksInsertIntoTheFieldOfAModalChooser)
     EXPECT_TRUE(focused(chooser.hamnosys));
     EXPECT_EQ(chooser.hamnosys->selectedText(), ham("hampalmd"));
 
-    click(buttonFor(palette, QStringLiteral("hamfist")));
+    clickThroughWindow(buttonFor(palette, QStringLiteral("hamfist")));
     EXPECT_EQ(chooser.hamnosys->text(), ham("hamceeall") + ham("hamfist") + ham("hamchest"));
-    click(buttonFor(palette, QStringLiteral("hamflathand, hamspace ,hamthumbacrossmod")));
+    clickThroughWindow(buttonFor(palette, QStringLiteral("hamflathand, hamspace ,hamthumbacrossmod")));
     EXPECT_EQ(chooser.hamnosys->text(),
         ham("hamceeall") + ham("hamfist") + ham("hamflathand") + ham("hamthumbacrossmod") + ham("hamchest"));
     EXPECT_TRUE(focused(chooser.hamnosys));
@@ -200,7 +200,7 @@ TEST_F(InputPaletteTest, APaletteOpenBeforeTheModalWindowStaysClickable)
         ASSERT_TRUE(activate(&chooser));
         chooser.hamnosys->setFocus();
         ASSERT_TRUE(focused(chooser.hamnosys));
-        click(palette->buttons().first());
+        clickThroughWindow(palette->buttons().first());
         EXPECT_EQ(chooser.hamnosys->text(), ham("hamfist")) << "round " << round;
         chooser.hide();
     }
@@ -214,13 +214,13 @@ TEST_F(InputPaletteTest, TheDotsButtonLeavesAFocusedFieldAsItIs)
     chooser.hamnosys->setFocus();
     chooser.hamnosys->setSelection(0, 1);
     ASSERT_TRUE(focused(chooser.hamnosys));
-    press(chooser.HNSInputManager);
+    click(chooser.HNSInputManager);
     EXPECT_TRUE(focused(chooser.hamnosys));
     EXPECT_EQ(chooser.hamnosys->selectedText(), ham("hamfist"));
     // Pressed again after the palette was closed: the same palette shows again.
     InputManager *palette = WindowGlobals::GetInputManager();
     palette->close();
-    press(chooser.HNSInputManager);
+    click(chooser.HNSInputManager);
     EXPECT_EQ(WindowGlobals::GetInputManager(), palette);
     EXPECT_TRUE(palette->isVisible());
 }

@@ -260,8 +260,10 @@ TEST_F(MouthChooserTest, FilmPlays)
             QTRY_VERIFY_WITH_TIMEOUT(
                 film.player()->position() > 0 || film.player()->mediaStatus() == QMediaPlayer::EndOfMedia, 15000);
             EXPECT_NE(film.player()->error(), QMediaPlayer::FormatError);
-            // One frame forward from a pause.
+            // One frame back, then one forward, from a pause: a short film may
+            // already be at its end on a busy machine, where forward stops.
             click(film.playButton);
+            click(film.backButton);
             const qint64 at = film.player()->position();
             click(film.forwardButton);
             EXPECT_GT(film.player()->position(), at);

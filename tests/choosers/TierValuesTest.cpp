@@ -18,18 +18,25 @@ TEST(ChooserText, PiecesAreCutAtEveryOccurrence)
 {
     const PieceCase cases[] = {
         { "RL UB NO", 1, " ", "RL" },
+        { "RL UB NO", 2, " ", "UB" },
         { "RL UB NO", 3, " ", "NO" },
         { "RL  NO", 2, " ", "" },
         { "RL  NO", 3, " ", "NO" },
         { "RL", 1, " ", "RL" },
         { "RL", 2, " ", "" },
         { "", 1, " ", "" },
+        { "", 1, ";", "" },
+        { " RL ", 1, " ", "" },
         { "a* *b* *c* **true*", 3, "* *", "c" },
         { "a* *b* *c* **true*", 4, "* *", "*true*" },
+        { "a* *b* *c", 3, "* *", "c" },
+        { "a* ** *c", 2, "* *", "" },
+        { "a* ** *c", 3, "* *", "c" },
         // Each search begins after the previous separator: "* * *" holds one.
         { "x* * *y", 2, "* *", " *y" },
         { "23:hamchest:extra", 2, ":", "hamchest" },
         { "23", 0, ":", "" },
+        { "x", 0, ";", "" },
     };
     for (const PieceCase &c : cases) {
         EXPECT_EQ(

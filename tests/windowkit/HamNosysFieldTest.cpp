@@ -7,6 +7,7 @@
 #include "windowkit/KeyboardManagement.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -120,6 +121,65 @@ TEST_F(HamNosysFieldTest, TheFieldStaysThePalettesTargetWhileThePaletteIsUsed)
     ProbeWindow other;
     other.Event_Open();
     ASSERT_TRUE(activate(&other));
+    EXPECT_EQ(KeyboardManagement::HamNoSysTarget, nullptr);
+    EXPECT_EQ(KeyboardManagement::CurrentScript(), 0);
+}
+
+// A multi-line field: the same keyboard, target and palette insertion; its
+// text wraps, and clicks and the up and down keys follow the lines.
+TEST_F(HamNosysFieldTest, AMultiLineFieldWrapsItsTextAndFollowsItsLines)
+{
+    HamNosysField *field = window->second;
+    field->setMultiLine(true);
+    QFont font = field->font();
+    font.setPixelSize(14);
+    field->setFont(font);
+    field->setFixedSize(120, 90);
+    field->setFocus();
+    EXPECT_EQ(KeyboardManagement::HamNoSysTarget, field);
+    EXPECT_EQ(KeyboardManagement::CurrentScript(), 126);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(field, '1');
+    const QString typed = QString("<hamfist>").repeated(6);
+    ASSERT_EQ(field->text(), typed);
+
+    // Drawn over several lines: ink in more rows than one line has.
+    const QImage shot = field->grab().toImage();
+    const QRect inside = field->rect().adjusted(4, 4, -4, -4);
+    int inkedRows = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        bool ink = false;
+        for (int x = inside.left(); x <= inside.right() && !ink; ++x)
+            ink = qGray(shot.pixel(x, y)) < 128;
+        inkedRows += ink ? 1 : 0;
+    }
+    const int lineHeight = QFontMetrics(font).height();
+    EXPECT_GT(inkedRows, lineHeight * 3 / 2);
+
+    // Down from the start goes to the start of the second line, as a click there does.
+    field->setCursorPosition(0);
+    QTest::keyClick(field, Qt::Key_Down);
+    const int secondLine = field->cursorPosition();
+    EXPECT_GT(secondLine, 3);
+    EXPECT_LT(secondLine, typed.size());
+    field->setCursorPosition(typed.size());
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->contentsRect().top() + 2 + lineHeight * 3 / 2));
+    EXPECT_EQ(field->cursorPosition(), secondLine);
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->cursorPosition(), 0);
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->cursorPosition(), 0);
+    QTest::keyClick(field, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(field->selectedText(), typed.left(secondLine));
+
+    // The palette's insertion replaces the selection; Return breaks no line.
+    KeyboardManagement::HamNoSysTarget->insertSymbols("X");
+    EXPECT_EQ(field->text(), "X" + typed.mid(secondLine));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), "X" + typed.mid(secondLine));
+
+    // Leaving it switches back as a one-line field does.
+    window->ordinary->setFocus();
     EXPECT_EQ(KeyboardManagement::HamNoSysTarget, nullptr);
     EXPECT_EQ(KeyboardManagement::CurrentScript(), 0);
 }

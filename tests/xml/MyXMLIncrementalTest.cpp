@@ -64,7 +64,8 @@ TEST(MyXMLIncremental, PiecesInTable)
         { { "<!DOCTYPE d [", " <!ENTITY e \"x\"> ]>", "<d/>" }, "(DOCTYPE:d [ <!ENTITY e \"x\"> ],d)", true, "" },
         { { "<r>", "<s g=\"1\">", "<m>t</m>", "</s>", "<s g=\"2\"/>", "</r>" }, "(r(s[g=1](m(\"t\")),s[g=2]))", true,
             "" },
-        { { "<r>\r\t<s>", "</s>\r</r>\r" }, "(r(\"\n\t\",s,\"\n\"),\"\n\")", true, "" },
+        // A line break at the end of a piece waits for a line feed that may follow.
+        { { "<r>\r\t<s>", "</s>\r</r>\r" }, "(r(\"\n\t\",s,\"\n\"))", true, "\r" },
     };
     for (const Case &c : cases) {
         RecordingPrompter prompter;
@@ -151,4 +152,61 @@ TEST(MyXMLIncremental, RelaxedEndTagThatClosesNothingIsRefused)
     EXPECT_THROW(container.ParseIncrementally(QStringLiteral("</x>")), MyXMLParsingException);
     EXPECT_EQ(prompter.messages().size(), 2);
     EXPECT_EQ(dump(container), QStringLiteral("(p,\"one\")"));
+}
+
+// Cut between the characters of an entity reference or of a CR LF pair, a
+// text reads as it does whole: the unfinished end waits for the next piece.
+TEST(MyXMLIncremental, TextCutInsideAReferenceOrALineEnd)
+{
+    struct Case
+    {
+        QStringList pieces;
+        const char *pendingAfterFirst;
+        const char *tree; // adjacent text sections joined
+        const char *written;
+    };
+    const Case cases[] = {
+        { { "<a>x&am", "p;y</a>" }, "&am", "(a(\"x&y\"))", "<a>x&amp;y</a>\r" },
+        { { "<a>&lt;&g", "t;</a>" }, "&g", "(a(\"<>\"))", "<a>&lt;&gt;</a>\r" },
+        { { "<a>x\r", "\ny</a>" }, "\r", "(a(\"x\ny\"))", "<a>x\ry</a>\r" },
+        { { "<a>&", "szlig;</a>" }, "&", "(a(\"\u00DF\"))", "<a>\u00DF</a>\r" },
+        // No reference is that long: the text is read.
+        { { "<a>x& more than a reference", ";</a>" }, "", "(a(\"x& more than a reference;\"))",
+            "<a>x&amp; more than a reference;</a>\r" },
+    };
+    for (const Case &c : cases) {
+        RecordingPrompter prompter;
+        InspectableContainer container;
+        container.ParseIncrementally(c.pieces[0]);
+        const QString name = c.pieces.join(QStringLiteral("|"));
+        EXPECT_EQ(container.pendingText(), QString::fromUtf8(c.pendingAfterFirst)) << name.toStdString();
+        container.ParseIncrementally(c.pieces[1]);
+        EXPECT_EQ(dump(container, true), QString::fromUtf8(c.tree)) << name.toStdString();
+        EXPECT_EQ(container.GetXMLString(), QString::fromUtf8(c.written)) << name.toStdString();
+    }
+}
+
+// A document read in two pieces, cut anywhere, gives the tree that reading it
+// whole gives (a text cut in two stays two text sections).
+TEST(MyXMLIncremental, PiecesCutAnywhereReadAsTheWhole)
+{
+    const char *const documents[] = {
+        ("<?xml version=\"1.0\"?>\r<!DOCTYPE s SYSTEM \"x\">\r<s g=\"&quot;\">\r\t<m>a&amp;b\r\n</m>\r\t<!-- c -->"
+         "\r\t<n>&LT;&auml;&Auml;&#228;&nbsp;</n>\r</s>\r"),
+        "<s>x\r\ny\r\r\nz\r</s>\r\n",
+        "<a>a & b &amp c&gt;&</a>",
+    };
+    RecordingPrompter prompter;
+    for (const char *document : documents) {
+        const QString text = QString::fromUtf8(document);
+        const MyXMLContainer whole(text, false);
+        for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+            MyXMLContainer pieces;
+            pieces.ParseIncrementally(text.left(cut));
+            pieces.ParseIncrementally(text.mid(cut));
+            EXPECT_EQ(dump(pieces, true).toStdString(), dump(whole, true).toStdString())
+                << document << " cut at " << cut;
+            EXPECT_TRUE(pieces.IsConsistent()) << document << " cut at " << cut;
+        }
+    }
 }

@@ -24,12 +24,13 @@ struct Parsed
     QStringList boxes; // the message boxes shown
 };
 
-Parsed parse(const QString &text, bool relaxed)
+template<typename Document, typename Source>
+Parsed parseAs(const Source &source, bool relaxed)
 {
     RecordingPrompter prompter;
     Parsed result;
     try {
-        const MyXMLContainer container(text, relaxed);
+        const Document container(source, relaxed);
         EXPECT_TRUE(container.IsComplete());
         result.tree = dump(container);
     } catch (const MyXMLParsingException &) {
@@ -37,6 +38,16 @@ Parsed parse(const QString &text, bool relaxed)
     }
     result.boxes = prompter.messages();
     return result;
+}
+
+Parsed parse(const QString &text, bool relaxed)
+{
+    return parseAs<MyXMLContainer>(text, relaxed);
+}
+
+Parsed parseBytes(const QByteArray &bytes, bool relaxed)
+{
+    return parseAs<FileBytesContainer>(bytes, relaxed);
 }
 
 QString box(int position, const QString &tag)
@@ -181,11 +192,42 @@ TEST(MyXMLParser, NestingIsBoundedThroughTheStackOverflowPath)
         EXPECT_FALSE(deepest.GetXMLString().isEmpty());
         EXPECT_TRUE(prompter.messages().isEmpty());
     }
+    // One box for the bound, not one per level.
     RecordingPrompter prompter;
     EXPECT_THROW(MyXMLContainer(nested(NestingLimit::maxDepth + 1), false), StackOverflowException);
-    const QStringList boxes = prompter.messages();
-    EXPECT_EQ(boxes.size(), NestingLimit::maxDepth + 1);
-    EXPECT_EQ(boxes.count(QStringLiteral("stackOverflowException")), boxes.size());
+    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("stackOverflowException") });
+}
+
+// Beyond ten open levels a failure shows the boxes of the ten innermost and
+// then how many more levels were open.
+TEST(MyXMLParser, ManyOpenLevelsShowTheTenInnermostBoxesThenACount)
+{
+    struct Case
+    {
+        int elements; // open around the malformed tag; the document's own level comes on top
+        const char *last; // the box after the ten innermost, if any
+    };
+    const Case cases[]
+        = { { 9, nullptr }, { 10, "\u2026 and 1 more open element." }, { 25, "\u2026 and 16 more open elements." } };
+    for (const Case &c : cases) {
+        QString text;
+        for (int i = 1; i <= c.elements; ++i)
+            text += QStringLiteral("<e%1>").arg(i);
+        text += QStringLiteral("<x y=1/>");
+        const int position = static_cast<int>(text.size() + 1);
+        for (int i = c.elements; i >= 1; --i)
+            text += QStringLiteral("</e%1>").arg(i);
+        QStringList expected { box(position, QStringLiteral("x y=1/")) };
+        for (int i = c.elements; i >= 1 && expected.size() < 10; --i)
+            expected << box(position, QStringLiteral("e%1").arg(i));
+        if (expected.size() < 10)
+            expected << box(position, QString());
+        if (c.last)
+            expected << QString::fromUtf8(c.last);
+        const Parsed parsed = parse(text, false);
+        EXPECT_TRUE(parsed.failed) << c.elements;
+        EXPECT_EQ(parsed.boxes, expected) << c.elements;
+    }
 }
 
 TEST(MyXMLParser, FilesAreReadAsUtf8OrElseMacRoman)
@@ -201,6 +243,101 @@ TEST(MyXMLParser, FilesAreReadAsUtf8OrElseMacRoman)
     const MyXMLContainer fromMacRoman { FolderItem(macRoman) };
     EXPECT_EQ(fromMacRoman.GetElement(1)->GetAttribute(QStringLiteral("spoken"))->GetValue(),
         QStringLiteral("Gr\u00FC\u00DFe"));
+}
+
+// Files are read from their bytes without a UTF-16 copy of the whole: the
+// tree, the failures and the positions in their messages are those of the
+// decoded text.
+TEST(MyXMLParser, FileBytesReadAsTheirDecodedText)
+{
+    struct Case
+    {
+        const char *bytes;
+        bool relaxed;
+    };
+    const Case cases[] = {
+        { "<?xml version=\"1.0\"?>\r<!DOCTYPE s SYSTEM \"x\">\r<s/>\r", false },
+        { "<u>\r\t\t<sign g=\"\xC3\xA4&amp;\"/>\r\t\t<sign/>\r\t</u>\r\n", false },
+        { "<a>&lt;&amp;&auml;\xC3\xA4\r\n</a>", false },
+        { "<a/>\xC3\xA9", false }, // the last character is never read
+        { "<a/>x\xC3\xA9", false },
+        { "<a/>\xF0\x9F\x98\x80", false }, // its second half is
+        { "<a/>x\xE2\x82\xAC", false },
+        { "\xEF\xBB\xBF<a>x</a>", false },
+        { "<a>\xEF\xBB\xBFx</a>", false },
+        { "<\xEF\xBB\xBF\xEF\xBB\xBF"
+          "a>x</\xEF\xBB\xBF\xEF\xBB\xBF"
+          "A>",
+            false },
+        { "<\xC3\x84rger k=\"1\">x</\xC3\xA4RGER>", false },
+        { "<\xC3\x84rger>x</\xC3\xA4RGER>", false },
+        { "<\xC5\xBFign>x</sign>", false },
+        { "<sign>x</\xC5\xBFign>", false },
+        { "<sign>x</\xC5\xBFign></sign>", false },
+        { "<\xC3\xA4><b></\xC3\xA4>", false },
+        { "<\xF0\x9F\x98\x80>\xF0\x9F\x98\x80<b></\xF0\x9F\x98\x80>", false },
+        { "<a>\xC3\xA9\xC3\xA9<b c=\"\xF0\x9F\x98\x80\xC3\xA9 "
+          "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+          "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\xC3\xA9",
+            false },
+        { "<p>\xC3\xA9<br>\xC3\xA9</p>", true },
+        { "<a x=\xC3\xA9>y</a>", true },
+        { "<a><b>\xC3\xA9", true },
+        { "<a></b></a>", true },
+        { "<a><!-- \xC3\xA9 --><![CDATA[\xC3\xA9]]><?pi \xC3\xA9?></a>", false },
+        { "<!DOCTYPE d [ <!ENTITY e \"\xC3\xA9\"> ]><d/>", false },
+        { "<a><!-- \xC3\xA9</a>", false },
+        { "<a>\xE4</a>", false }, // not UTF-8: Mac Roman
+        { "<a>\xC3</a>", false },
+        { "<a>\xED\xA0\x80</a>", false },
+        { "", false },
+    };
+    for (const Case &c : cases) {
+        const QByteArray bytes(c.bytes);
+        const Parsed fromText = parse(MacRoman::decodeUnknown(bytes), c.relaxed);
+        const Parsed fromBytes = parseBytes(bytes, c.relaxed);
+        EXPECT_EQ(fromBytes.failed, fromText.failed) << c.bytes;
+        EXPECT_EQ(fromBytes.tree.toStdString(), fromText.tree.toStdString()) << c.bytes;
+        EXPECT_EQ(fromBytes.boxes, fromText.boxes) << c.bytes;
+    }
+}
+
+// A parsed document holds texts and attributes that repeat only once; each
+// place still reads, changes and copies on its own.
+TEST(MyXMLParser, RepeatedTextsAndAttributesChangeOneAtATime)
+{
+    const QString text = QStringLiteral("<u>\r\t<s g=\"A\" f=\"true\">x</s>\r\t<s g=\"A\" f=\"true\">x</s>\r</u>\r");
+    for (const bool fromFile : { false, true }) {
+        const std::unique_ptr<MyXMLContainer> document = fromFile
+            ? std::make_unique<FileBytesContainer>(text.toUtf8(), false)
+            : std::make_unique<MyXMLContainer>(text, false);
+        const auto u = document->GetElement(1);
+        const auto first = u->GetElement(1);
+        const auto second = u->GetElement(2);
+
+        const auto firstText = first->GetTextSection();
+        EXPECT_EQ(first->GetTextSection(), firstText);
+        EXPECT_EQ(first->GetContent(1), firstText);
+        firstText->SetData(QStringLiteral("y"));
+        EXPECT_EQ(second->GetTextSection()->GetText(), QStringLiteral("x"));
+        u->GetContent(1)->SetData(QStringLiteral("\n"));
+        EXPECT_EQ(u->GetContent(3)->GetData().toString(), QStringLiteral("\n\t"));
+
+        first->SetAttribute(QStringLiteral("g"), QStringLiteral("B"));
+        first->GetAttribute(2)->SetData(QStringLiteral("false"));
+        EXPECT_EQ(second->GetAttribute(QStringLiteral("g"))->GetValue(), QStringLiteral("A"));
+        EXPECT_EQ(second->GetAttribute(QStringLiteral("f")), second->GetAttribute(2));
+        EXPECT_EQ(second->GetAttribute(QStringLiteral("f"))->GetValue(), QStringLiteral("true"));
+        EXPECT_EQ(u->GetElement(QStringLiteral("s"), 1, QStringLiteral("g"), QStringLiteral("a")), second);
+
+        const MyXMLElement copy(*u);
+        copy.GetElement(2)->GetTextSection()->SetData(QStringLiteral("z"));
+        copy.GetElement(2)->SetAttribute(QStringLiteral("g"), QStringLiteral("C"));
+        EXPECT_EQ(document->GetXMLString(),
+            QStringLiteral("<u>\r<s g=\"B\" f=\"false\">y</s>\r\t<s g=\"A\" f=\"true\">x</s>\r</u>\r"));
+        EXPECT_EQ(copy.GetXMLString(),
+            QStringLiteral("<u>\r<s g=\"B\" f=\"false\">y</s>\r\t<s g=\"C\" f=\"true\">z</s>\r</u>"));
+    }
 }
 
 TEST(MyXMLParser, HtmlFilesAreParsedRelaxed)

@@ -59,6 +59,8 @@ TEST(MyXMLPathological, DeepNestingWithEndTagsFarAway)
     {
         const MyXMLContainer whole(text, false);
         expectDeepDistinct(whole);
+        const FileBytesContainer fromFile(text.toUtf8(), false);
+        expectDeepDistinct(fromFile);
     }
     EXPECT_TRUE(prompter.messages().isEmpty());
 
@@ -79,7 +81,8 @@ TEST(MyXMLPathological, DeepNestingWithEndTagsFarAway)
     QString broken = text;
     broken.remove(broken.indexOf(QStringLiteral("</d1000>")), 8);
     EXPECT_THROW(MyXMLContainer(broken, false), MyXMLParsingException);
-    EXPECT_EQ(prompter.messages().size(), 1001);
+    EXPECT_EQ(prompter.messages().size(), 11);
+    EXPECT_EQ(prompter.messages().last(), QStringLiteral("\u2026 and 991 more open elements."));
 }
 
 TEST(MyXMLPathological, ManyElementsClosedByAnotherEndTag)
@@ -102,8 +105,8 @@ TEST(MyXMLPathological, ManyElementsClosedByAnotherEndTag)
         MyXMLContainer pieces;
         pieces.ParseIncrementally(text.left(cut), true);
         pieces.ParseIncrementally(text.mid(cut), true);
-        // Read in pieces, the line break at the end is text of the document.
-        EXPECT_EQ(dump(pieces), expected.chopped(1) + QStringLiteral(",\"\n\")")) << cut;
+        // The line break at the end waits for a line feed, as it would whole.
+        EXPECT_EQ(dump(pieces), expected) << cut;
         EXPECT_TRUE(pieces.IsConsistent());
     }
 

@@ -44,6 +44,13 @@ public:
     }
 };
 
+// A document parsed from the bytes of a file.
+class FileBytesContainer : public MyXMLContainer
+{
+public:
+    FileBytesContainer(const QByteArray &bytes, bool relaxed) { parseFile(bytes, relaxed); }
+};
+
 // An element that lets a test put a null node into its content.
 class RawElement : public MyXMLElement
 {
@@ -58,7 +65,8 @@ public:
 
 // The structure of a tree in one line: elements as name(children), text
 // sections quoted, other nodes as Kind:data; attributes as [name=value].
-inline QString dump(const MyXMLElement &element)
+// joinTexts shows adjacent text sections as one, as a reader of the text sees them.
+inline QString dump(const MyXMLElement &element, bool joinTexts = false)
 {
     QString out = element.GetName();
     for (int i = 1; i <= element.AttributeCount(); ++i) {
@@ -67,12 +75,19 @@ inline QString dump(const MyXMLElement &element)
             + QStringLiteral("]");
     }
     QStringList children;
+    bool afterText = false;
     for (int i = 1; i <= element.ContentCount(); ++i) {
         const auto node = element.GetContent(i);
-        if (node->isElement())
-            children << dump(static_cast<const MyXMLElement &>(*node));
-        else if (node->GetName() == QStringLiteral("Text"))
+        const bool isText = !node->isElement() && node->GetName() == QStringLiteral("Text");
+        if (isText && joinTexts && afterText)
+            children.last().insert(children.last().size() - 1, node->GetData().toString());
+        else if (isText)
             children << QStringLiteral("\"") + node->GetData().toString() + QStringLiteral("\"");
+        afterText = isText;
+        if (isText)
+            continue;
+        if (node->isElement())
+            children << dump(static_cast<const MyXMLElement &>(*node), joinTexts);
         else
             children << node->GetName() + QStringLiteral(":") + node->GetData().toString();
     }

@@ -1,0 +1,482 @@
+// Opening and saving the benchmark's signed-text document with the program's
+// XML toolkit, libxml2 and pugixml, each measurement in a process of its own
+// and the libraries in alternating order; optionally the program itself, from
+// its command line to the first paint of the document window. What each
+// figure includes is described in README.md beside this file.
+//
+//   orvik_open_benchmark [--runs N] [--file PATH] [--editor PROGRAM --probe LIBRARY]
+//   orvik_open_benchmark --make-document PATH      (writes the document)
+//   orvik_open_benchmark --child FIGURE LIBRARY PATH   (one measurement)
+//
+// Pin it to one core for stable figures: taskset -c 3 orvik_open_benchmark ...
+
+#include "BenchmarkDocument.h"
+#include "platform/LargeBuffer.h"
+#include "platform/Prompter.h"
+#include "xml/MyXMLContainer.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <pugixml.hpp>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+const char *const libraries[] = { "orvik", "libxml2", "pugixml" };
+
+double nowMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// A field of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
+long statusKb(const char *field)
+{
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long value = -1;
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+            value = std::atol(line + length + 1);
+            break;
+        }
+    }
+    std::fclose(status);
+    return value;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        std::exit(2);
+    }
+    return file.readAll();
+}
+
+// Message boxes of a failed parse would only be counted.
+class SilentPrompter : public Prompter
+{
+public:
+    void message(const QString &) override { }
+};
+
+constexpr unsigned pugiOptions = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration
+    | pugi::parse_doctype | pugi::parse_comments | pugi::parse_pi;
+
+// One library's document, opened from the file as a user opens it: the
+// file's bytes read, decoded as the library does, and the tree built.
+class Document
+{
+public:
+    virtual ~Document() = default;
+    // Reads the file and builds the tree.
+    virtual void open(const QString &path) = 0;
+    virtual void free() = 0;
+    // The document as UTF-8 text, as saving writes it.
+    virtual size_t write() = 0;
+    // A figure that shows the whole tree was built.
+    virtual long elementCount() = 0;
+};
+
+class OrvikDocument : public Document
+{
+public:
+    // largeBuffer: the UTF-8 text made in a buffer of large pages
+    // (LargeBuffer::toUtf8), otherwise by QString::toUtf8() as the document
+    // window saves today.
+    explicit OrvikDocument(bool largeBuffer = false)
+        : m_largeBuffer(largeBuffer)
+    { }
+    void open(const QString &path) override { m_container = std::make_unique<MyXMLContainer>(QFileInfo(path)); }
+    void free() override { m_container.reset(); }
+    size_t write() override
+    {
+        const QString text = m_container->GetXMLString();
+        return size_t(m_largeBuffer ? LargeBuffer::toUtf8(text).size() : text.toUtf8().size());
+    }
+    long elementCount() override { return count(*m_container); }
+
+private:
+    static long count(const MyXMLElement &element)
+    {
+        long n = 1;
+        for (int i = 1; i <= element.ElementCount(); ++i)
+            n += count(*element.GetElement(i));
+        return n;
+    }
+    bool m_largeBuffer;
+    std::unique_ptr<MyXMLContainer> m_container;
+};
+
+class Libxml2Document : public Document
+{
+public:
+    ~Libxml2Document() override { free(); }
+    // The options the program would use: none.
+    void open(const QString &path) override
+    {
+        const QByteArray bytes = readFile(path);
+        m_doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "document.xml", nullptr, 0);
+    }
+    void free() override
+    {
+        if (m_doc)
+            xmlFreeDoc(m_doc);
+        m_doc = nullptr;
+    }
+    size_t write() override
+    {
+        xmlChar *out = nullptr;
+        int size = 0;
+        xmlDocDumpMemory(m_doc, &out, &size);
+        xmlFree(out);
+        return size_t(size);
+    }
+    long elementCount() override { return m_doc ? count(xmlDocGetRootElement(m_doc)) + 1 : 0; }
+
+private:
+    static long count(xmlNodePtr node)
+    {
+        long n = 1;
+        for (xmlNodePtr child = node->children; child; child = child->next) {
+            if (child->type == XML_ELEMENT_NODE)
+                n += count(child);
+        }
+        return n;
+    }
+    xmlDocPtr m_doc = nullptr;
+};
+
+// In situ: the tree points into the file's bytes, which it keeps.
+class PugixmlDocument : public Document
+{
+public:
+    void open(const QString &path) override
+    {
+        m_bytes = readFile(path);
+        m_doc = std::make_unique<pugi::xml_document>();
+        m_doc->load_buffer_inplace(m_bytes.data(), size_t(m_bytes.size()), pugiOptions, pugi::encoding_utf8);
+    }
+    void free() override
+    {
+        m_doc.reset();
+        m_bytes = QByteArray();
+    }
+    size_t write() override
+    {
+        struct StringWriter : pugi::xml_writer
+        {
+            std::string text;
+            void write(const void *data, size_t size) override { text.append(static_cast<const char *>(data), size); }
+        } writer;
+        writer.text.reserve(size_t(m_bytes.size()));
+        m_doc->save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+        return writer.text.size();
+    }
+    long elementCount() override { return count(*m_doc); }
+
+private:
+    static long count(const pugi::xml_node &node)
+    {
+        long n = 1;
+        for (const pugi::xml_node &child : node.children()) {
+            if (child.type() == pugi::node_element)
+                n += count(child);
+        }
+        return n;
+    }
+    QByteArray m_bytes;
+    std::unique_ptr<pugi::xml_document> m_doc;
+};
+
+std::unique_ptr<Document> makeDocument(const std::string &library)
+{
+    if (library == "orvik")
+        return std::make_unique<OrvikDocument>();
+    if (library == "orvik-large-buffer")
+        return std::make_unique<OrvikDocument>(true);
+    if (library == "libxml2")
+        return std::make_unique<Libxml2Document>();
+    return std::make_unique<PugixmlDocument>();
+}
+
+// The measurements made inside one child process; each prints one line of
+// name=value pairs and ends the process without tearing anything down.
+int child(const std::string &figure, const std::string &library, const QString &path)
+{
+    SilentPrompter prompter;
+    Prompter::install(&prompter);
+    xmlInitParser();
+    const auto document = makeDocument(library);
+    if (figure == "first") {
+        // The first open in this process: nothing has warmed the allocator.
+        const long rssBefore = statusKb("VmRSS");
+        const double start = nowMs();
+        document->open(path);
+        const double opened = nowMs();
+        const long peak = statusKb("VmHWM");
+        std::printf("open=%.3f peakKb=%ld rssBeforeKb=%ld elements=%ld\n", opened - start, peak, rssBefore,
+            document->elementCount());
+    } else if (figure == "warm") {
+        // After two opens and frees of the same document.
+        for (int i = 0; i < 2; ++i) {
+            document->open(path);
+            document->free();
+        }
+        const double start = nowMs();
+        document->open(path);
+        const double opened = nowMs();
+        document->free();
+        const double freed = nowMs();
+        std::printf("open=%.3f openFree=%.3f\n", opened - start, freed - start);
+    } else if (figure == "write") {
+        // The first write after the open, then a third one after another.
+        document->open(path);
+        double start = nowMs();
+        document->write();
+        const double first = nowMs() - start;
+        document->write();
+        start = nowMs();
+        const size_t bytes = document->write();
+        std::printf("firstWrite=%.3f write=%.3f bytes=%zu\n", first, nowMs() - start, bytes);
+    } else if (figure == "read") {
+        const double start = nowMs();
+        const QByteArray bytes = readFile(path);
+        std::printf("read=%.3f bytes=%lld\n", nowMs() - start, static_cast<long long>(bytes.size()));
+    }
+    std::fflush(stdout);
+    _exit(0);
+}
+
+struct Outcome
+{
+    std::map<std::string, double> values;
+    double spawnedMs = 0; // when the process was started, on the monotonic clock
+    long maxRssKb = 0; // of the whole process, from the kernel
+};
+
+// Runs a program, collects the name=value pairs it prints on its standard
+// output.
+Outcome run(const std::vector<std::string> &arguments, const std::vector<std::string> &extraEnvironment = {})
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        std::exit(2);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, channel[0]);
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char **e = environ; *e; ++e)
+        environment.emplace_back(*e);
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    std::vector<char *> envp;
+    for (std::string &entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    Outcome outcome;
+    pid_t pid = 0;
+    outcome.spawnedMs = nowMs();
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0]);
+        std::exit(2);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(channel[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, size_t(n));
+    close(channel[0]);
+    int status = 0;
+    rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    outcome.maxRssKb = usage.ru_maxrss;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "%s ended abnormally\n", argv[0]);
+    // Tokens separated by spaces and line ends, each name=value.
+    for (const QByteArray &token : QByteArray::fromStdString(output).simplified().split(' ')) {
+        const qsizetype equals = token.indexOf('=');
+        if (equals > 0)
+            outcome.values[token.left(equals).toStdString()] = token.mid(equals + 1).toDouble();
+    }
+    return outcome;
+}
+
+struct Figures
+{
+    std::vector<double> values;
+    double min() const { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double median() const
+    {
+        if (values.empty())
+            return 0;
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+};
+
+void printRow(const char *label, std::map<std::string, Figures> &byLibrary)
+{
+    Figures &ours = byLibrary["orvik"];
+    Figures &libxml2 = byLibrary["libxml2"];
+    Figures &pugixml = byLibrary["pugixml"];
+    std::printf("%-34s %8.1f %8.1f   %8.1f %8.1f   %8.1f %8.1f   %6.2f %6.2f\n", label, ours.min(), ours.median(),
+        libxml2.min(), libxml2.median(), pugixml.min(), pugixml.median(), ours.median() / libxml2.median(),
+        ours.median() / pugixml.median());
+}
+
+int runner(int argc, char **argv)
+{
+    int runs = 9;
+    QString file;
+    std::string editor;
+    std::string probe;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--runs")
+            runs = std::max(5, std::atoi(argv[i + 1]));
+        else if (option == "--file")
+            file = QString::fromLocal8Bit(argv[i + 1]);
+        else if (option == "--editor")
+            editor = argv[i + 1];
+        else if (option == "--probe")
+            probe = argv[i + 1];
+    }
+    QTemporaryDir folder;
+    if (file.isEmpty()) {
+        file = folder.filePath(QStringLiteral("benchmark.orvik"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(BenchmarkDocument::bytes()) < 0)
+            return 2;
+    }
+    const double fileMb = double(QFileInfo(file).size()) / (1024 * 1024);
+    const std::string self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
+    const std::string path = file.toStdString();
+
+    std::map<std::string, Figures> firstOpen, peakGrowth, peakOverFile, warmOpen, warmOpenFree, firstWrite, write;
+    Figures read;
+    for (int r = 0; r < runs; ++r) {
+        read.values.push_back(run({ self, "--child", "read", "orvik", path }).values["read"]);
+        // Each run starts with another library, so none always follows the same one.
+        for (int k = 0; k < 3; ++k) {
+            const std::string library = libraries[(r + k) % 3];
+            Outcome first = run({ self, "--child", "first", library, path });
+            firstOpen[library].values.push_back(first.values["open"]);
+            const double growthMb = (first.values["peakKb"] - first.values["rssBeforeKb"]) / 1024.0;
+            peakGrowth[library].values.push_back(growthMb);
+            peakOverFile[library].values.push_back(growthMb / fileMb);
+            if (r == 0)
+                std::printf("%-8s elements=%.0f\n", library.c_str(), first.values["elements"]);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const std::string library = libraries[(r + k) % 3];
+            Outcome warm = run({ self, "--child", "warm", library, path });
+            warmOpen[library].values.push_back(warm.values["open"]);
+            warmOpenFree[library].values.push_back(warm.values["openFree"]);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const char *const writers[] = { "orvik", "libxml2", "pugixml", "orvik-large-buffer" };
+            const std::string library = writers[(r + k) % 4];
+            Outcome outcome = run({ self, "--child", "write", library, path });
+            firstWrite[library].values.push_back(outcome.values["firstWrite"]);
+            write[library].values.push_back(outcome.values["write"]);
+        }
+    }
+    std::printf(
+        "\ndocument: %.2f MB, %d runs of each figure, one process per run, libraries alternating\n", fileMb, runs);
+    std::printf("%-34s %17s   %17s   %17s   %13s\n", "", "orvik", "libxml2", "pugixml in situ", "orvik / ");
+    std::printf("%-34s %8s %8s   %8s %8s   %8s %8s   %6s %6s\n", "", "min", "median", "min", "median", "min", "median",
+        "libxml", "pugi");
+    printRow("first open in a fresh process, ms", firstOpen);
+    printRow("open after warm-up, ms", warmOpen);
+    printRow("open + free after warm-up, ms", warmOpenFree);
+    printRow("peak RSS growth of first open, MB", peakGrowth);
+    printRow("the same / file size", peakOverFile);
+    const auto printWrites = [](const char *label, std::map<std::string, Figures> &byLibrary) {
+        printRow(label, byLibrary);
+        Figures &largeBuffer = byLibrary["orvik-large-buffer"];
+        std::printf("%-34s %8.1f %8.1f   %8s %8s   %8s %8s   %6.2f %6.2f\n", "  the same, LargeBuffer::toUtf8",
+            largeBuffer.min(), largeBuffer.median(), "", "", "", "",
+            largeBuffer.median() / byLibrary["libxml2"].median(), largeBuffer.median() / byLibrary["pugixml"].median());
+    };
+    printWrites("first write after the open, ms", firstWrite);
+    printWrites("write after warm-up, ms", write);
+    std::printf("%-34s %8.1f %8.1f\n", "reading the file alone, ms", read.min(), read.median());
+
+    if (!editor.empty() && !probe.empty()) {
+        // The program itself, offscreen, with preferences of its own.
+        QTemporaryDir home;
+        Figures paint, peak;
+        for (int r = 0; r < runs; ++r) {
+            const std::string out = home.filePath(QStringLiteral("paint.txt")).toStdString();
+            const Outcome outcome = run({ editor, path },
+                { "LD_PRELOAD=" + probe, "ORVIK_FIRST_PAINT_OUT=" + out, "QT_QPA_PLATFORM=offscreen",
+                    "HOME=" + home.path().toStdString(), "XDG_CONFIG_HOME=" + home.path().toStdString() + "/config",
+                    "XDG_DATA_HOME=" + home.path().toStdString() + "/data" });
+            QFile result(QString::fromStdString(out));
+            if (!result.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "the program did not paint its document window\n");
+                continue;
+            }
+            const QList<QByteArray> fields = result.readAll().trimmed().split(' ');
+            result.close();
+            result.remove();
+            paint.values.push_back(fields.value(0).toDouble() - outcome.spawnedMs);
+            peak.values.push_back(fields.value(1).toDouble() / 1024.0);
+        }
+        std::printf("\nthe program, command line to first paint of the document window (offscreen):\n");
+        std::printf("%-34s %8.1f %8.1f\n", "time, ms", paint.min(), paint.median());
+        std::printf("%-34s %8.1f %8.1f\n", "peak RSS, MB", peak.min(), peak.median());
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
+        return child(argv[2], argv[3], QString::fromLocal8Bit(argv[4]));
+    if (argc == 3 && std::strcmp(argv[1], "--make-document") == 0) {
+        QFile out(QString::fromLocal8Bit(argv[2]));
+        return out.open(QIODevice::WriteOnly) && out.write(BenchmarkDocument::bytes()) >= 0 ? 0 : 2;
+    }
+    return runner(argc, argv);
+}

@@ -1,0 +1,3 @@
+#include "sigml/SiGMLProgress.h"
+
+SiGMLProgress::~SiGMLProgress() = default;

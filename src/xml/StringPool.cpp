@@ -1,5 +1,0 @@
-#include "xml/StringPool.h"
-
-StringPool::StringPool()
-    : m_entries(4096)
-{ }

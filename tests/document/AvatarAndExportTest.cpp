@@ -1,0 +1,216 @@
+// The document window's avatar button and its SiGML and SiGML+ exports.
+#include "DocumentTestSupport.h"
+
+#include "document/SignedTextDocument.h"
+#include "document/TextWindow.h"
+#include "document/UtteranceListModel.h"
+#include "platform/RecordingPrompter.h"
+#include "sigml/KelvoManagement.h"
+#include "sigml/SiGML.h"
+#include "support/AvatarPlayer.h"
+#include "support/ConverterStandIn.h"
+#include "support/PreviewWindows.h"
+#include "support/SiGMLSeams.h"
+#include "support/TestFolder.h"
+#include "windowkit/Menu.h"
+#include "windowkit/MenuItems.h"
+#include "xml/MyXMLElement.h"
+
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace DocumentTestSupport;
+
+namespace {
+
+// Five utterances of a sign or two each.
+QByteArray fiveUtterances()
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
+                      "<signedtext title=\"Five\">";
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "<utterance spoken=\"Sentence " + n + "\"><sign gloss=\"G" + n + "\"><mouth>m" + n
+            + "</mouth><hamnosys>hamfist</hamnosys></sign><sign gloss=\"H" + n + "\"/></utterance>";
+    }
+    return text + "</signedtext>";
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DocumentAvatarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(avatar.isListening()); }
+    void TearDown() override
+    {
+        closePreviewWindows();
+        closeAllWindows();
+    }
+
+    TextWindow *openFive()
+    {
+        TextWindow *window = openDocument(folder.write(QStringLiteral("five.orvik"), fiveUtterances()));
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    static void selectRows(TextWindow *window, std::initializer_list<int> rows)
+    {
+        window->utterances->clearSelection();
+        for (const int row : rows) {
+            window->utterances->selectionModel()->select(
+                window->utterancesModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    static QString played(TextWindow *window, int first, int count)
+    {
+        return SiGML::UtterancesSiGML(*window->document().root(), first, count);
+    }
+
+    LoopbackAvatar avatar;
+    AvatarPlayer &player = avatar.player();
+    RecordingPrompter prompter;
+    TestFolder folder;
+};
+
+// Rows 1 and 4 selected (from 0): the block of two utterances from row 1,
+// joined by one CR and wrapped once.
+TEST_F(DocumentAvatarTest, TheButtonPlaysTheBlockFromTheFirstSelectedRow)
+{
+    TextWindow *window = openFive();
+    selectRows(window, { 4, 1 });
+    QTest::mouseClick(window->KelvoSiGML, Qt::LeftButton);
+    ASSERT_TRUE(player.waitForTexts(1));
+    const QString expected = played(window, 2, 2);
+    EXPECT_EQ(QString::fromUtf8(player.finished().at(0)), expected);
+    const MyXMLElement &root = *window->document().root();
+    EXPECT_EQ(expected,
+        SiGML::WrapSiGML(SiGML::ExtractSiGMLfromUtterance(*root.GetElement(2)) + u'\r'
+            + SiGML::ExtractSiGMLfromUtterance(*root.GetElement(3))));
+
+    // One row: its signs alone.
+    selectRows(window, { 0 });
+    window->KelvoSiGML_Action();
+    ASSERT_TRUE(player.waitForTexts(2));
+    EXPECT_EQ(QString::fromUtf8(player.finished().at(1)),
+        SiGML::WrapSiGML(SiGML::ExtractSiGMLfromUtterance(*root.GetElement(1))));
+    EXPECT_EQ(prompter.messages(), QStringList());
+    EXPECT_FALSE(window->GetNeedsSave());
+}
+
+TEST_F(DocumentAvatarTest, NoSelection)
+{
+    TextWindow *window = openFive();
+    window->utterances->clearSelection();
+    window->KelvoSiGML_Action();
+    EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("No sign selected.") }));
+    QTest::qWait(50);
+    EXPECT_EQ(player.connections(), 0u);
+}
+
+TEST_F(DocumentAvatarTest, OptionOpensThePreview)
+{
+    TextWindow *window = openFive();
+    selectRows(window, { 3 });
+    {
+        KeysScope keys { Qt::AltModifier };
+        window->KelvoSiGML_Action();
+        window->KelvoSiGML_Action();
+    }
+    const QList<sigmlWindow *> previews = previewWindows();
+    ASSERT_EQ(previews.size(), 2);
+    EXPECT_EQ(previews.at(0)->text(), played(window, 4, 1));
+    QTest::qWait(50);
+    EXPECT_EQ(player.connections(), 0u);
+}
+
+// Each document window reads the address file when it opens.
+TEST_F(DocumentAvatarTest, OpeningReadsTheAddressFile)
+{
+    folder.write(QStringLiteral("KelvoIPAddress.txt"), "player.example\n");
+    KelvoManagement::setKelvoIPAddress(QString());
+    openFive();
+    EXPECT_EQ(KelvoManagement::KelvoIPAddress(), QStringLiteral("player.example"));
+    folder.write(QStringLiteral("KelvoIPAddress.txt"), "127.0.0.1\n");
+    EXPECT_EQ(KelvoManagement::KelvoIPAddress(), QStringLiteral("player.example"));
+    newDocument();
+    EXPECT_EQ(KelvoManagement::KelvoIPAddress(), QStringLiteral("127.0.0.1"));
+}
+
+class DocumentExportTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { closeAllWindows(); }
+
+    RecordingPrompter prompter;
+    TestFolder folder;
+};
+
+TEST_F(DocumentExportTest, ExportSiGML)
+{
+    TextWindow *window = openDocument(folder.write(QStringLiteral("Five.XML"), fiveUtterances()));
+    ASSERT_TRUE(window);
+    const QString path = folder.filePath(QStringLiteral("out.sigml"));
+    prompter.queueFileName(path);
+    Menu::instance().invoke(MenuItems::FileExportSiGML);
+
+    // The document's folder and its name less ".xml".
+    EXPECT_EQ(prompter.lastProposedPath(), folder.filePath(QStringLiteral("Five.sigml")));
+    EXPECT_EQ(prompter.lastFolder(), QFileInfo(folder.path()).absoluteFilePath());
+    EXPECT_EQ(contents(path), SiGML::DocumentSiGML(*window->document().root()).toUtf8());
+    EXPECT_TRUE(contents(path).startsWith("<sigml>\r\r\t<hns_sign gloss=\"G0\">"));
+    EXPECT_TRUE(contents(path).endsWith("\r\r</sigml>"));
+    EXPECT_EQ(prompter.messages(), QStringList());
+    EXPECT_FALSE(window->GetNeedsSave());
+
+    // Cancel writes nothing; a file that cannot be written says so and stays as it was.
+    QFile::remove(path);
+    window->_FileExportSiGML_Action();
+    EXPECT_FALSE(QFile::exists(path));
+    prompter.queueFileName(folder.filePath(QStringLiteral("missing/out.sigml")));
+    window->_FileExportSiGML_Action();
+    EXPECT_EQ(
+        prompter.messages(), QStringList({ QStringLiteral("Problem with saving: NilObjectException on top level.") }));
+}
+
+TEST_F(DocumentExportTest, ExportSiGMLOfANewDocument)
+{
+    TextWindow *window = newDocument();
+    ASSERT_TRUE(window);
+    const QString path = folder.filePath(QStringLiteral("new.sigml"));
+    prompter.queueFileName(path);
+    window->_FileExportSiGML_Action();
+    EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("New Document.sigml"));
+    EXPECT_EQ(contents(path), QByteArray("<sigml>\r</sigml>"));
+}
+
+TEST_F(DocumentExportTest, ExportSiGMLplus)
+{
+    ConverterStandIn converter;
+    ORVIK_REQUIRE_CONVERTER(converter);
+    TextWindow *window = openDocument(folder.write(QStringLiteral("five.orvik"), fiveUtterances()));
+    ASSERT_TRUE(window);
+    const QString path = folder.filePath(QStringLiteral("five.SIGMLplus"));
+    prompter.queueFileName(path);
+    Menu::instance().invoke(MenuItems::FileExportSiGMLplus);
+
+    EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("five.SIGMLplus"));
+    EXPECT_EQ(prompter.lastFolder(), QFileInfo(folder.path()).absoluteFilePath());
+    EXPECT_EQ(converter.runs(), 5);
+    EXPECT_EQ(contents(path), (SiGML::GetSIGMLplus(*window->document().root(), nullptr) + u'\r').toUtf8());
+    EXPECT_EQ(prompter.messages(), QStringList());
+    EXPECT_FALSE(window->GetNeedsSave());
+}
+
+} // namespace

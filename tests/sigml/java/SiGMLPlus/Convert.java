@@ -1,0 +1,64 @@
+package SiGMLPlus;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+
+// Test stand-in for the SiGML+ converter. The test chooses what it does through
+// ORVIK_CONVERTER_MODE:
+//   echo (default)  prints the input file's bytes
+//   file:PATH       prints the bytes of PATH
+//   fail:CODE       prints a little text on both outputs and exits with CODE
+//   failon:TEXT     like fail:3 when the input holds TEXT, else echo
+//   empty           prints nothing
+// With ORVIK_CONVERTER_LOG naming a folder, each run leaves there run-N.args
+// (its arguments, one a line) and run-N.input (the input file's bytes).
+public class Convert {
+    public static void main(String[] args) throws IOException {
+        if (args.length != 1) {
+            System.err.println("usage: SiGMLPlus.Convert <input file>");
+            System.exit(64);
+        }
+        byte[] input = Files.readAllBytes(Paths.get(args[0]));
+        log(args, input);
+
+        String mode = System.getenv("ORVIK_CONVERTER_MODE");
+        if (mode == null || mode.isEmpty())
+            mode = "echo";
+        if (mode.startsWith("failon:")) {
+            String marker = mode.substring("failon:".length());
+            mode = new String(input, StandardCharsets.UTF_8).contains(marker) ? "fail:3" : "echo";
+        }
+        if (mode.equals("echo")) {
+            print(input);
+        } else if (mode.startsWith("file:")) {
+            print(Files.readAllBytes(Paths.get(mode.substring("file:".length()))));
+        } else if (mode.startsWith("fail:")) {
+            System.out.print("conversion failed");
+            System.out.flush();
+            System.err.print(" (details)");
+            System.exit(Integer.parseInt(mode.substring("fail:".length())));
+        } else if (!mode.equals("empty")) {
+            System.err.println("unknown mode " + mode);
+            System.exit(65);
+        }
+    }
+
+    private static void print(byte[] bytes) {
+        System.out.write(bytes, 0, bytes.length);
+        System.out.flush();
+    }
+
+    private static void log(String[] args, byte[] input) throws IOException {
+        String folder = System.getenv("ORVIK_CONVERTER_LOG");
+        if (folder == null || folder.isEmpty())
+            return;
+        int run = 1;
+        while (Files.exists(Paths.get(folder, "run-" + run + ".args")))
+            ++run;
+        Files.write(Paths.get(folder, "run-" + run + ".input"), input);
+        Files.write(Paths.get(folder, "run-" + run + ".args"), String.join("\n", args).getBytes(StandardCharsets.UTF_8));
+    }
+}

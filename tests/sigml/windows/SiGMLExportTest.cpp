@@ -1,0 +1,100 @@
+// The SiGML+ export: progress window, save dialog, file.
+#include "sigml/windows/SiGMLExport.h"
+#include "platform/RecordingPrompter.h"
+#include "sigml/SiGML.h"
+#include "support/ConverterStandIn.h"
+#include "support/QtPrinters.h"
+#include "windowkit/ProgressWindow.h"
+#include "xml/MyXMLContainer.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SiGMLExportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ORVIK_REQUIRE_CONVERTER(converter); }
+
+    // A document of five utterances; the mouth marks one for the stand-in.
+    std::unique_ptr<MyXMLContainer> document(const QString &marked = QString())
+    {
+        QString text = QStringLiteral("<signedtext title=\"Tale\">");
+        for (int i = 1; i <= 5; ++i) {
+            text
+                += QStringLiteral("<utterance spoken=\"s%1\"><sign gloss=\"G%1\"><mouth>m%1</mouth></sign></utterance>")
+                       .arg(i);
+        }
+        if (!marked.isEmpty())
+            text.replace(marked, QStringLiteral("FAILING"));
+        return std::make_unique<MyXMLContainer>(text + QStringLiteral("</signedtext>"), false);
+    }
+
+    ConverterStandIn converter;
+    RecordingPrompter prompter;
+    QTemporaryDir folder;
+};
+
+TEST_F(SiGMLExportTest, WritesTheWholeDocument)
+{
+    const auto container = document();
+    const MyXMLElement &root = *container->GetElement(1);
+    const QString path = folder.filePath(QStringLiteral("chosen.SIGMLplus"));
+    prompter.queueFileName(path);
+    SiGML::ExportSiGMLplus(root, QStringLiteral("Story.xml"));
+
+    EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("Story.SIGMLplus"));
+    EXPECT_EQ(prompter.events(),
+        QList<RecordingPrompter::Event>({ { RecordingPrompter::Kind::SaveFile, QStringLiteral("Export SiGML+") } }));
+    EXPECT_EQ(converter.runs(), 5);
+    // The document and one line end.
+    EXPECT_EQ(contents(path), (SiGML::GetSIGMLplus(root, nullptr) + u'\r').toUtf8());
+    EXPECT_FALSE(ProgressWindow::instance()->isVisible());
+    EXPECT_EQ(ProgressWindow::instance()->ProgressBar1->maximum(), 5);
+    EXPECT_EQ(ProgressWindow::instance()->ProgressBar1->value(), 5);
+}
+
+// The third of five utterances fails: no dialog, no file, the progress window gone.
+TEST_F(SiGMLExportTest, AFailingUtteranceEndsTheExport)
+{
+    converter.setMode(QStringLiteral("failon:FAILING"));
+    const auto container = document(QStringLiteral("m3"));
+    prompter.queueFileName(folder.filePath(QStringLiteral("never.SIGMLplus")));
+    SiGML::ExportSiGMLplus(*container->GetElement(1), QString());
+
+    EXPECT_EQ(converter.runs(), 3);
+    ASSERT_EQ(prompter.events().size(), 1);
+    EXPECT_EQ(prompter.events().first().kind, RecordingPrompter::Kind::Message);
+    EXPECT_TRUE(prompter.messages().first().startsWith(QLatin1String("Java execution error code: 3")));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("never.SIGMLplus"))));
+    EXPECT_FALSE(ProgressWindow::instance()->isVisible());
+    EXPECT_EQ(ProgressWindow::instance()->ProgressBar1->value(), 2);
+}
+
+TEST_F(SiGMLExportTest, CancelAndFailure)
+{
+    const auto container = document();
+    const MyXMLElement &root = *container->GetElement(1);
+
+    // Cancel: nothing written, nothing said; the name comes from the title.
+    SiGML::ExportSiGMLplus(root, QString());
+    EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("Tale.SIGMLplus"));
+    EXPECT_EQ(prompter.messages(), QStringList());
+
+    // A folder that does not exist.
+    prompter.queueFileName(folder.filePath(QStringLiteral("missing/Tale.SIGMLplus")));
+    SiGML::ExportSiGMLplus(root, QString());
+    EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("Export failed") }));
+}
+
+} // namespace
