@@ -353,6 +353,14 @@ LexiconGateway::PreparedValue::PreparedValue(LexiconGateway &gateway, const QStr
     , m_statement(statement)
 { }
 
+LexiconGateway::PreparedValue::~PreparedValue()
+{
+    if (m_query)
+        m_query->finish();
+    if (m_reading)
+        m_gateway.m_database.commit();
+}
+
 QString LexiconGateway::PreparedValue::value(const QVariantList &values)
 {
     LexiconGateway &gateway = m_gateway;
@@ -366,6 +374,9 @@ QString LexiconGateway::PreparedValue::value(const QVariantList &values)
     if (!gateway.isConnected())
         return fail(notConnectedMessage());
     if (!m_query) {
+        // Not when a transaction of the caller is open: that one goes on.
+        if (isLocalType(gateway.m_databaseType))
+            m_reading = gateway.m_database.transaction();
         QSqlQuery query(gateway.m_database);
         query.setForwardOnly(true);
         if (!query.prepare(m_statement))

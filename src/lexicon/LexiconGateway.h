@@ -72,11 +72,17 @@ public:
 
     // SQLValue's query prepared once and run again with other bound values,
     // for a reader that asks the same question for many rows in a row.
-    // Prefixing, the error state and the failure message are SQLValue's. It
+    // Prefixing, the error state and the failure message are SQLValue's. On
+    // a local database file its questions share one read transaction, so
+    // that the file is locked and checked once, not once per question. It
     // belongs to its gateway and must not outlive it or its connection.
     class PreparedValue
     {
     public:
+        ~PreparedValue();
+        PreparedValue(const PreparedValue &) = delete;
+        PreparedValue &operator=(const PreparedValue &) = delete;
+
         // The first column of the first row, or "" (no row, or a failure
         // after its message).
         QString value(const QVariantList &values);
@@ -87,6 +93,7 @@ public:
         LexiconGateway &m_gateway;
         QString m_statement;
         std::optional<QSqlQuery> m_query;
+        bool m_reading = false;
     };
     std::unique_ptr<PreparedValue> prepareValue(const QString &query);
     bool supportsHelper() const;

@@ -6,6 +6,7 @@
 #include "platform/Keys.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/windows/sigmlWindow.h"
+#include "utterance/UtteranceWindows.h"
 
 namespace {
 // The classifier chooser reaches the avatar link through a seam of its own:
@@ -22,5 +23,6 @@ void ProgramWindows::registerAll()
 {
     ChooserWindows::registerWithShell();
     DocumentWindows::registerWithShell();
+    UtteranceWindows::registerWithShell();
     registerAvatarLink();
 }
