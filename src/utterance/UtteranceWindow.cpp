@@ -103,6 +103,11 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
             signs_CellClick(index.row(), index.column());
     });
     connect(signs, &QTableView::doubleClicked, this, [this] { guarded([this] { signs_DoubleClick(); }); });
+    connect(signs, &ReorderTableView::rowsDropped, this, [this](int first, int count, int newPosition) {
+        guarded([&] { signs_DragReorderRows(first, count, newPosition); });
+    });
+    signs_Open();
+
     // The cell links' overlay. It lets every press through to the table
     // until the links take the Option-key presses.
     DragCanvas = new QWidget(signs);
@@ -110,9 +115,6 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
     DragCanvas->setFocusPolicy(Qt::NoFocus);
     DragCanvas->setAttribute(Qt::WA_TransparentForMouseEvents);
     DragCanvas->setAttribute(Qt::WA_NoSystemBackground);
-    connect(signs, &ReorderTableView::rowsDropped, this, [this](int first, int count, int newPosition) {
-        guarded([&] { signs_DragReorderRows(first, count, newPosition); });
-    });
 
     addButton1 = addButton(QStringLiteral("addButton1"), 10, 60, QStringLiteral("Adds a new sign to the utterance"));
     addButton1->setIcon(ProgramResources::Plus());
@@ -338,6 +340,16 @@ QString UtteranceWindow::ReadElementFromXML(const MyXMLElement *element) const
 QString UtteranceWindow::ReadAttributeFromXML(const MyXMLElement *element, const QString &name) const
 {
     return SignElement::attribute(element, name);
+}
+
+void UtteranceWindow::signs_Open()
+{
+    signs->setAcceptDrops(true);
+}
+
+bool UtteranceWindow::signs_HeaderPressed(int)
+{
+    return true;
 }
 
 bool UtteranceWindow::signs_CellClick(int, int column)

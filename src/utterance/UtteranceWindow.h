@@ -93,6 +93,10 @@ public:
     QString GetAllGlossesFromXML() const;
 
     // The table's events.
+    // The table takes dropped text (what a drop does is the drop handler's).
+    void signs_Open();
+    // A pressed heading neither sorts nor changes anything.
+    bool signs_HeaderPressed(int column);
     bool signs_CellClick(int row, int column);
     // The tier editing of a double-clicked cell.
     void signs_DoubleClick();
