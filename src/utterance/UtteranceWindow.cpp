@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -115,6 +116,7 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
     DragCanvas->setFocusPolicy(Qt::NoFocus);
     DragCanvas->setAttribute(Qt::WA_TransparentForMouseEvents);
     DragCanvas->setAttribute(Qt::WA_NoSystemBackground);
+    signs->installEventFilter(this);
 
     addButton1 = addButton(QStringLiteral("addButton1"), 10, 60, QStringLiteral("Adds a new sign to the utterance"));
     addButton1->setIcon(ProgramResources::Plus());
@@ -143,8 +145,6 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
             QRect(0, 0, ContentWidth, 40) },
         { splitter, Anchoring::Locks(Anchoring::LockLeft | Anchoring::LockRight), QRect(0, 40, ContentWidth, 13) },
         { signs, Anchoring::AllSides(), QRect(59, 52, 743, 240) },
-        // In the table's coordinates until DragCanvas_Open lays it over the rows.
-        { DragCanvas, Anchoring::AllSides(), QRect(176, 41, 319, 143) },
         { addButton1, Anchoring::Locks(), QRect(10, 60, ButtonSize, ButtonSize) },
         { deleteButton, Anchoring::Locks(), QRect(10, 108, ButtonSize, ButtonSize) },
         { KelvoSiGML, Anchoring::Locks(), QRect(9, 156, ButtonSize, ButtonSize) },
@@ -165,6 +165,8 @@ UtteranceWindow::~UtteranceWindow()
     // The field may lose the focus while the widgets go: nothing is written then.
     if (sourceText)
         sourceText->removeEventFilter(this);
+    if (signs)
+        signs->removeEventFilter(this);
     m_detached = true;
 }
 
@@ -189,13 +191,15 @@ void UtteranceWindow::splitter_Open()
 
 void UtteranceWindow::DragCanvas_Open()
 {
-    // The overlay begins at the top of the first row, whatever height the
-    // heading has, and keeps its distances to the table's sides from then on.
+    // The overlay covers the table's rows: it begins at the top of the first
+    // row, whatever height the heading has. It is placed from the table's
+    // size each time that changes (through the window's anchoring or the
+    // bar), so it is not governed by the anchoring itself.
     const QRect table = m_anchoring->logicalGeometry(signs);
     const int frame = signs->frameWidth();
     const int top = frame + signs->horizontalHeader()->sizeHint().height();
-    m_anchoring->setLogicalGeometry(
-        DragCanvas, QRect(frame, top, table.width() - 2 * frame, table.height() - top - frame));
+    DragCanvas->setGeometry(
+        frame, top, std::max(0, table.width() - 2 * frame), std::max(0, table.height() - top - frame));
 }
 
 void UtteranceWindow::SetContent(const MyXMLElementRef &element)
@@ -447,6 +451,9 @@ bool UtteranceWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == sourceText && event->type() == QEvent::FocusOut && !m_detached)
         guarded([this] { sourceText_LostFocus(); });
+    // The overlay follows the table, whoever resized it.
+    if (watched == signs && event->type() == QEvent::Resize && DragCanvas)
+        DragCanvas_Open();
     return WindowMenuWindow::eventFilter(watched, event);
 }
 

@@ -106,7 +106,8 @@ public:
     void deleteButton_Action();
     void KelvoSiGML_Action();
     void splitter_Open();
-    // Lays the overlay over the table's rows, below the heading.
+    // Lays the overlay over the table's rows, below the heading; again
+    // whenever the table's size changes.
     void DragCanvas_Open();
     void sourceText_LostFocus();
     void AddMenuHandlers();
