@@ -345,7 +345,7 @@ TEST_F(TextWindowTest, ADoubleClickOnTheGlossesOpensTheRegisteredUtteranceWindow
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QList<int> opened;
-    TextWindow::setUtteranceWindowOpener([&opened, window](TextWindow &from, int row) {
+    const auto previous = TextWindow::setUtteranceWindowOpener([&opened, window](TextWindow &from, int row) {
         EXPECT_EQ(&from, window);
         opened.append(row);
     });
@@ -356,7 +356,7 @@ TEST_F(TextWindowTest, ADoubleClickOnTheGlossesOpensTheRegisteredUtteranceWindow
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         QApplication::processEvents();
     }
-    TextWindow::setUtteranceWindowOpener(nullptr);
+    TextWindow::setUtteranceWindowOpener(previous);
     // Only the glosses column opens, on the row double-clicked.
     EXPECT_EQ(opened, QList<int>({ 1 }));
 }
