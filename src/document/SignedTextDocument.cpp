@@ -1,5 +1,6 @@
 #include "document/SignedTextDocument.h"
 
+#include "document/RowMoves.h"
 #include "document/SignedText.h"
 #include "platform/NilObjectException.h"
 #include "platform/OutOfBoundsException.h"
@@ -98,6 +99,34 @@ void SignedTextDocument::moveUtterance(int from, int to)
     root()->DragReorderElements(from + 1, to + 1);
     markModified();
     Q_EMIT utteranceMoved(from, to);
+}
+
+bool SignedTextDocument::moveUtteranceBlock(int first, int count, int dropBefore)
+{
+    const QList<RowMoves::Move> moves = RowMoves::forBlock(first, count, dropBefore, utteranceCount());
+    for (const RowMoves::Move &move : moves)
+        moveUtterance(move.from, move.to);
+    return !moves.isEmpty();
+}
+
+bool SignedTextDocument::joinUtterances(int row, const QString &sentence)
+{
+    if (row < 0 || row + 1 >= utteranceCount())
+        return false;
+    const auto first = utterance(row);
+    const auto next = utterance(row + 1);
+    first->SetAttribute(QStringLiteral("spoken"), sentence);
+    const int contentCount = next->ContentCount();
+    for (int i = 1; i <= contentCount; ++i) {
+        const auto node = next->GetContent(i);
+        if (node && node->isElement())
+            first->AddObject(node);
+    }
+    markModified();
+    Q_EMIT utteranceChanged(row);
+    root()->RemoveElement(row + 2);
+    Q_EMIT utteranceRemoved(row + 1);
+    return true;
 }
 
 void SignedTextDocument::replaceUtterance(int row, const std::shared_ptr<MyXMLElement> &element)

@@ -57,6 +57,17 @@ public:
     // Takes the utterance of row `from` out and puts it back so that it is
     // row `to` (both counted after the move).
     void moveUtterance(int from, int to);
+    // Moves the `count` rows from `first` on to the place before row
+    // `dropBefore` (counted before the move), one row at a time
+    // (RowMoves::forBlock), each step signalled as utteranceMoved. False,
+    // and no change, when that moves nothing.
+    bool moveUtteranceBlock(int first, int count, int dropBefore);
+    // Joins a row's utterance with the next one: its `spoken` becomes
+    // sentence, the next utterance's child elements are appended to it
+    // (moved, not copied) and the next utterance goes with whatever else it
+    // held. Signals utteranceChanged(row), then utteranceRemoved(row + 1).
+    // False, and no change, for a row without a next one.
+    bool joinUtterances(int row, const QString &sentence);
     // Puts another element in the place of a row's utterance.
     void replaceUtterance(int row, const std::shared_ptr<MyXMLElement> &utterance);
     // Sets an attribute of a row's utterance (letter case of the name

@@ -4,6 +4,7 @@
 #include "document/SignedText.h"
 #include "document/UtteranceCellDelegate.h"
 #include "document/UtteranceListModel.h"
+#include "document/UtteranceWindowInterface.h"
 #include "platform/Anchoring.h"
 #include "platform/Guarded.h"
 #include "platform/MacRoman.h"
@@ -22,6 +23,7 @@
 #include "windowkit/Menu.h"
 #include "windowkit/MenuItems.h"
 #include "windowkit/ProgramResources.h"
+#include "windowkit/ReorderTableView.h"
 #include "windowkit/SaveChanges.h"
 #include "windowkit/WindowGlobals.h"
 #include "xml/MyXMLAttribute.h"
@@ -37,8 +39,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextCursor>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 const QString NewDocumentTitle = QStringLiteral("New Document");
@@ -76,10 +82,29 @@ TextWindow::TextWindow(QWidget *parent)
 
     m_model = new UtteranceListModel(this);
     m_model->setDocument(&m_document);
-    utterances = new QTableView(m_content);
+    // The open utterance windows follow their rows (after the list has).
+    connect(&m_document, &SignedTextDocument::utteranceInserted, this, &TextWindow::followInsertedRow);
+    connect(&m_document, &SignedTextDocument::utteranceRemoved, this, &TextWindow::followRemovedRow);
+    connect(&m_document, &SignedTextDocument::utteranceMoved, this, &TextWindow::followMovedRow);
+    // A row's element replaced, or the whole tree: the windows on the old
+    // elements have nothing left to edit.
+    connect(&m_document, &SignedTextDocument::utteranceReplaced, this,
+        [this](int row) { closeUtteranceWindow(FindUtteranceWindow(row)); });
+    connect(&m_document, &SignedTextDocument::reset, this, [this] {
+        for (UtteranceWindowInterface *window : utteranceWindows())
+            closeUtteranceWindow(window);
+    });
+
+    utterances = new ReorderTableView(m_content);
     utterances->setObjectName(QStringLiteral("utterances"));
     utterances->setModel(m_model);
-    utterances->setItemDelegate(new UtteranceCellDelegate(utterances));
+    auto *delegate = new UtteranceCellDelegate(utterances);
+    delegate->setKeyHandler([this](const QModelIndex &index, int key, Qt::KeyboardModifiers modifiers) {
+        bool consumed = false;
+        guarded([&] { consumed = utterances_CellKeyDown(index.row(), index.column(), key, modifiers); });
+        return consumed;
+    });
+    utterances->setItemDelegate(delegate);
     utterances->setToolTip(QStringLiteral("Doubleclick on the right column to open an utterance"));
     utterances->setSortingEnabled(false);
     utterances->setShowGrid(false);
@@ -107,6 +132,9 @@ TextWindow::TextWindow(QWidget *parent)
             utterances_CellClick(index.row(), index.column());
     });
     connect(utterances, &QTableView::doubleClicked, this, [this] { guarded([this] { utterances_DoubleClick(); }); });
+    connect(utterances, &ReorderTableView::rowsDropped, this, [this](int first, int count, int dropBefore) {
+        guarded([&] { utterances_DragReorderRows(first, count, dropBefore); });
+    });
 
     appendButton
         = addButton(QStringLiteral("appendButton"), 12, QStringLiteral("Adds a new utterance to the document"));
@@ -177,8 +205,48 @@ void TextWindow::utterances_CellTextChange(int row, int column)
 {
     if (column != UtteranceListModel::SpokenColumn)
         return;
-    SetMyXMLAttribute(QStringLiteral("spoken"), row + 1, m_model->cellText(row, column));
+    // The cell follows its editor at every keystroke, and so does the
+    // sentence field of the row's utterance window.
+    const QString text = m_model->cellText(row, column);
+    SetMyXMLAttribute(QStringLiteral("spoken"), row + 1, text);
+    if (UtteranceWindowInterface *window = FindUtteranceWindow(row))
+        window->SetSourceText(text);
     SetNeedsSave(true);
+}
+
+bool TextWindow::utterances_CellKeyDown(int row, int column, int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool splitKey = key == Qt::Key_Enter || (key == Qt::Key_Return && modifiers.testFlag(Qt::ControlModifier));
+    if (column != UtteranceListModel::SpokenColumn || !splitKey)
+        return false;
+    auto *editor = qobject_cast<QPlainTextEdit *>(utterances->indexWidget(m_model->index(row, column)));
+    if (!editor || editor->textCursor().hasSelection())
+        return false;
+
+    const QString text = editor->toPlainText();
+    const int caret = editor->textCursor().position();
+    const QString before = text.left(caret);
+    const QString first = before.trimmed();
+    QString second = text.mid(caret);
+    qsizetype blanks = 0;
+    while (blanks < second.size() && second.at(blanks).isSpace())
+        ++blanks;
+    second.remove(0, blanks);
+    QString shown = before;
+    while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
+
+    SetMyXMLAttribute(QStringLiteral("spoken"), row + 1, first);
+    if (UtteranceWindowInterface *window = FindUtteranceWindow(row))
+        window->SetSourceText(first);
+    // The windows of the later rows move down with the new row (followInsertedRow).
+    CreateNewXMLUtterance(row + 2, second);
+    // A row made by a split keeps the list's default look.
+    m_model->setBordered(row + 1, false);
+    // The editor stays open on the first part, trimmed at its end only; the
+    // cell holds what the editor shows, so closing the editor writes nothing.
+    m_model->setCellText(row, column, shown);
+    return true;
 }
 
 bool TextWindow::utterances_CellClick(int, int column)
@@ -187,37 +255,78 @@ bool TextWindow::utterances_CellClick(int, int column)
     return false;
 }
 
+int TextWindow::selectedRow() const
+{
+    int row = -1;
+    for (const QModelIndex &index : utterances->selectionModel()->selectedRows()) {
+        if (row < 0 || index.row() < row)
+            row = index.row();
+    }
+    return row;
+}
+
 void TextWindow::utterances_DoubleClick()
 {
     // Only the glosses column opens an utterance, and only with a row selected.
-    const QModelIndexList selected = utterances->selectionModel()->selectedRows();
-    if (clickedColumn != UtteranceListModel::GlossesColumn || selected.isEmpty())
+    const int row = selectedRow();
+    if (clickedColumn != UtteranceListModel::GlossesColumn || row < 0)
         return;
-    int row = selected.first().row();
-    for (const QModelIndex &index : selected)
-        row = std::min(row, index.row());
     if (utteranceWindowOpener())
         utteranceWindowOpener()(*this, row);
 }
 
-void TextWindow::setUtteranceWindowOpener(UtteranceWindowOpener opener)
+void TextWindow::utterances_DragReorderRows(int first, int count, int newPosition)
 {
-    utteranceWindowOpener() = std::move(opener);
+    // The list's rows and the open windows follow the document's moves.
+    if (m_document.moveUtteranceBlock(first, count, newPosition))
+        SetNeedsSave(true);
+}
+
+TextWindow::UtteranceWindowOpener TextWindow::setUtteranceWindowOpener(UtteranceWindowOpener opener)
+{
+    return std::exchange(utteranceWindowOpener(), std::move(opener));
 }
 
 void TextWindow::appendButton_Action()
 {
-    // Utterance list editing comes with the utterance window.
+    CreateNewXMLUtterance(m_document.utteranceCount() + 1, QString());
 }
 
 void TextWindow::deleteButton_Action()
 {
-    // Utterance list editing comes with the utterance window.
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    // The row's window closes and the later ones move up (followRemovedRow).
+    m_document.removeUtterance(row);
+    SetNeedsSave(true);
 }
 
 void TextWindow::joinButton_Action()
 {
-    // Utterance list editing comes with the utterance window.
+    utterances->setFocus();
+    const int row = selectedRow();
+    if (row < 0 || row + 1 >= m_model->rowCount())
+        return;
+    // The two cells as they stand, not trimmed.
+    const QString sentence = m_model->cellText(row, UtteranceListModel::SpokenColumn) + QLatin1Char(' ')
+        + m_model->cellText(row + 1, UtteranceListModel::SpokenColumn);
+    QString glosses = m_model->cellText(row, UtteranceListModel::GlossesColumn);
+    SignedText::ForEachChildElement(*m_document.utterance(row + 1), [&glosses](MyXMLElement &sign) {
+        glosses += QLatin1Char(' ');
+        if (const auto gloss = sign.GetAttribute(QStringLiteral("gloss")))
+            glosses += gloss->GetValue();
+    });
+
+    // The second row's window closes and the later ones move up (followRemovedRow).
+    m_document.joinUtterances(row, sentence);
+    m_model->setCellText(row, UtteranceListModel::SpokenColumn, sentence);
+    m_model->setCellText(row, UtteranceListModel::GlossesColumn, glosses);
+    if (UtteranceWindowInterface *window = FindUtteranceWindow(row)) {
+        window->ReadTableFromXML();
+        window->SetSourceText(sentence);
+    }
+    SetNeedsSave(true);
 }
 
 void TextWindow::KelvoSiGML_Action()
@@ -303,8 +412,9 @@ bool TextWindow::Event_CancelClose(bool)
 
 void TextWindow::Event_Close()
 {
-    // Utterance windows of this document close with it; they come with the
-    // utterance editor.
+    CommitUtteranceWindows();
+    for (UtteranceWindowInterface *window : utteranceWindows())
+        closeUtteranceWindow(window);
 }
 
 void TextWindow::closeEvent(QCloseEvent *event)
@@ -370,7 +480,93 @@ void TextWindow::ReadTableFromXML()
 
 void TextWindow::UpdateRowFromXML(int row)
 {
+    if (row < 0 || row >= m_model->rowCount() || row >= m_document.utteranceCount())
+        return;
     m_model->refreshRow(row);
+}
+
+QList<UtteranceWindowInterface *> TextWindow::utteranceWindows() const
+{
+    QList<UtteranceWindowInterface *> result;
+    for (QWidget *widget : WindowRegistry::instance().windows()) {
+        auto *window = dynamic_cast<UtteranceWindowInterface *>(widget);
+        if (!window || window->GetFatherWindow() != this)
+            continue;
+        // Closed, waiting to be deleted: no longer open.
+        if (auto *menuWindow = qobject_cast<WindowMenuWindow *>(widget); menuWindow && menuWindow->isClosed())
+            continue;
+        result.append(window);
+    }
+    return result;
+}
+
+UtteranceWindowInterface *TextWindow::FindUtteranceWindow(int id) const
+{
+    for (UtteranceWindowInterface *window : utteranceWindows()) {
+        if (window->GetUtteranceID() == id)
+            return window;
+    }
+    return nullptr;
+}
+
+void TextWindow::UpdateUWsID(int from, int to, int delta)
+{
+    if (delta != 1 && delta != -1)
+        return;
+    for (UtteranceWindowInterface *window : utteranceWindows()) {
+        const int id = window->GetUtteranceID();
+        if (id < from || id > to)
+            continue;
+        window->SetUtteranceID(id + delta);
+        retitle(window);
+    }
+}
+
+void TextWindow::CommitUtteranceWindows()
+{
+    for (UtteranceWindowInterface *window : utteranceWindows())
+        window->CommitSourceText();
+}
+
+void TextWindow::retitle(UtteranceWindowInterface *window) const
+{
+    window->asWidget()->setWindowTitle(
+        Title() + QStringLiteral(" (") + QString::number(window->GetUtteranceID()) + QLatin1Char(')'));
+}
+
+void TextWindow::closeUtteranceWindow(UtteranceWindowInterface *window)
+{
+    if (!window)
+        return;
+    // Its utterance is gone from the document (or the document closes): it
+    // must not write into it on its way out.
+    window->Detach();
+    window->asWidget()->close();
+}
+
+void TextWindow::followInsertedRow(int row)
+{
+    UpdateUWsID(row, m_document.utteranceCount() - 1, 1);
+}
+
+void TextWindow::followRemovedRow(int row)
+{
+    closeUtteranceWindow(FindUtteranceWindow(row));
+    UpdateUWsID(row + 1, m_document.utteranceCount(), -1);
+}
+
+void TextWindow::followMovedRow(int from, int to)
+{
+    // The moved row's window is looked up before the others are renumbered.
+    UtteranceWindowInterface *moved = FindUtteranceWindow(from);
+    if (from < to)
+        UpdateUWsID(from + 1, to, -1);
+    else
+        UpdateUWsID(to, from - 1, 1);
+    if (moved) {
+        moved->SetUtteranceID(to);
+        retitle(moved);
+    }
 }
 
 void TextWindow::CreateNewXMLUtterance(int pos, const QString &text)
@@ -397,6 +593,8 @@ void TextWindow::SetNeedsSave(bool modified)
 
 bool TextWindow::StopClosing()
 {
+    // A sentence being typed in an utterance window counts as an edit.
+    CommitUtteranceWindows();
     if (!GetNeedsSave())
         return false;
     const QString answer = SaveChanges::Ask(this, QStringLiteral(" in ") + Title() + QStringLiteral("?"));
@@ -423,6 +621,7 @@ bool TextWindow::SaveContentsAs()
 
 TextWindow::SaveResult TextWindow::saveContents()
 {
+    CommitUtteranceWindows();
     if (Title().compare(NewDocumentTitle, Qt::CaseInsensitive) == 0)
         return saveContentsAs();
     // The whole text first: the file is touched only once it is complete.
@@ -440,6 +639,7 @@ TextWindow::SaveResult TextWindow::saveContents()
 
 TextWindow::SaveResult TextWindow::saveContentsAs()
 {
+    CommitUtteranceWindows();
     const QString proposedName = SignedText::ProposedFileName(Title());
     const FolderItemPtr file = m_document.file();
     const QString proposedPath = file ? QFileInfo(file->path()).dir().filePath(proposedName) : proposedName;
@@ -470,8 +670,10 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
     }
     SetNeedsSave(false);
     SetTitle(fileName);
-    // Open utterance windows take the new title when the utterance editor
-    // keeps them (they are found by row).
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (UtteranceWindowInterface *window = FindUtteranceWindow(row))
+            retitle(window);
+    }
     m_document.setFile(std::make_shared<FolderItem>(path));
     return SaveResult::Saved;
 }
@@ -500,8 +702,12 @@ QString TextWindow::GetAllTextsFromXML() const
 
 QString TextWindow::GetAllUWsIDandTexts() const
 {
-    // No utterance window is open until the utterance editor opens them.
-    return QString();
+    QString result;
+    for (UtteranceWindowInterface *window : utteranceWindows()) {
+        result += QStringLiteral(" ID: ") + QString::number(window->GetUtteranceID()) + QStringLiteral(", text: ")
+            + window->SourceText() + QStringLiteral(" ; ");
+    }
+    return result;
 }
 
 int TextWindow::GetSelfWindowID() const

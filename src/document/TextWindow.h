@@ -4,9 +4,11 @@
 #include "document/SignedTextDocument.h"
 #include "platform/FolderItem.h"
 #include "sigml/KelvoSocket.h"
+#include "windowkit/ReorderTableView.h"
 #include "windowkit/WindowMenuWindow.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -21,6 +23,7 @@ class MyXMLElement;
 class QTableView;
 class QToolButton;
 class UtteranceListModel;
+class UtteranceWindowInterface;
 
 // The window of one open signed-text document: the utterances as a list of
 // rows (spoken sentence, glosses of the signs) under five buttons, the
@@ -60,8 +63,15 @@ public:
 
     void utterances_Open();
     void utterances_CellTextChange(int row, int column);
+    // A key typed into the sentence editor of a cell, before the editor
+    // takes it; true consumes it. Keypad Enter, and Control+Return for
+    // keyboards without a keypad, split the utterance at the caret.
+    bool utterances_CellKeyDown(int row, int column, int key, Qt::KeyboardModifiers modifiers);
     bool utterances_CellClick(int row, int column);
     void utterances_DoubleClick();
+    // The rows [first, first + count) were dragged before row newPosition
+    // (counted before the move).
+    void utterances_DragReorderRows(int first, int count, int newPosition);
     void appendButton_Action();
     void deleteButton_Action();
     void joinButton_Action();
@@ -83,7 +93,19 @@ public:
     void CreateNewXMLUtterance(int pos, const QString &text);
     void SetMyXMLAttribute(const QString &name, int pos, const QString &value);
     void SetMyXMLAttribute(const QString &name, const QString &value);
+    // Refreshes both cells of a row from its utterance; a row that does not
+    // exist (any more) is left alone.
     void UpdateRowFromXML(int row);
+
+    // The open utterance windows of this document, front to back.
+    QList<UtteranceWindowInterface *> utteranceWindows() const;
+    // The one open on row id, or null.
+    UtteranceWindowInterface *FindUtteranceWindow(int id) const;
+    // Adds delta (1 or -1; any other changes nothing) to the row of every
+    // open utterance window on rows from to to, and retitles them.
+    void UpdateUWsID(int from, int to, int delta);
+    // Has every open utterance window of this document write its sentence.
+    void CommitUtteranceWindows();
 
     // Saving; true on success.
     bool SaveContents();
@@ -102,7 +124,7 @@ public:
     int GetSelfWindowID() const;
 
     // The list and its cells.
-    QTableView *utterances = nullptr;
+    ReorderTableView *utterances = nullptr;
     UtteranceListModel *utterancesModel() const { return m_model; }
     QToolButton *appendButton = nullptr;
     QToolButton *deleteButton = nullptr;
@@ -113,7 +135,8 @@ public:
     // What a double-click on the glosses of a row opens: the utterance
     // window, registered by the utterance editor's code. None: nothing opens.
     using UtteranceWindowOpener = std::function<void(TextWindow &window, int row)>;
-    static void setUtteranceWindowOpener(UtteranceWindowOpener opener);
+    // Returns the opener it replaces.
+    static UtteranceWindowOpener setUtteranceWindowOpener(UtteranceWindowOpener opener);
 
 protected:
     // Dropped bytes of unknown encoding as text: UTF-8 when valid, else Mac Roman.
@@ -134,6 +157,14 @@ private:
     SaveResult saveContents();
     SaveResult saveContentsAs();
     QToolButton *addButton(const QString &name, int left, const QString &helpTag);
+    // The first (lowest) selected row, or -1.
+    int selectedRow() const;
+    // The utterance windows follow the rows of the document.
+    void followInsertedRow(int row);
+    void followRemovedRow(int row);
+    void followMovedRow(int from, int to);
+    void retitle(UtteranceWindowInterface *window) const;
+    void closeUtteranceWindow(UtteranceWindowInterface *window);
 
     QWidget *m_content = nullptr;
     Anchoring *m_anchoring = nullptr;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QUrl>
 
 #include <atomic>
@@ -346,6 +347,48 @@ QString LexiconGateway::SQLValue(const QString &query, const QVariantList &value
     if (!rows->atEnd() && rows->fieldCount() > 0)
         result = rows->field(1);
     rows->close();
+    return result;
+}
+
+std::unique_ptr<LexiconGateway::PreparedValue> LexiconGateway::prepareValue(const QString &query)
+{
+    const QString statement = isQuendaType(m_databaseType) ? SqlText::serverTablePrefix(query, m_quoting) : query;
+    return std::unique_ptr<PreparedValue>(new PreparedValue(*this, statement));
+}
+
+LexiconGateway::PreparedValue::PreparedValue(LexiconGateway &gateway, const QString &statement)
+    : m_gateway(gateway)
+    , m_statement(statement)
+{ }
+
+QString LexiconGateway::PreparedValue::value(const QVariantList &values)
+{
+    LexiconGateway &gateway = m_gateway;
+    gateway.m_lastStatement = m_statement;
+    const auto fail = [&](const QString &message) {
+        gateway.setError(message);
+        Prompter::instance().message(
+            QStringLiteral("Error in SQLSelect: ") + gateway.m_errorMessage + QStringLiteral(": ") + m_statement);
+        return QString();
+    };
+    if (!gateway.isConnected())
+        return fail(notConnectedMessage());
+    if (!m_query) {
+        QSqlQuery query(gateway.m_database);
+        query.setForwardOnly(true);
+        if (!query.prepare(m_statement))
+            return fail(errorText(query.lastError()));
+        m_query = std::move(query);
+    }
+    for (int i = 0; i < values.size(); ++i)
+        m_query->bindValue(i, values.at(i));
+    if (!m_query->exec())
+        return fail(errorText(m_query->lastError()));
+    gateway.clearError();
+    QString result;
+    if (m_query->next() && m_query->record().count() > 0 && !m_query->isNull(0))
+        result = m_query->value(0).toString();
+    m_query->finish();
     return result;
 }
 

@@ -71,6 +71,26 @@ public:
     QString Boolean2DatabaseString(const QString &text) const;
     static QString BooleanString(const QString &text);
     QString SQLValue(const QString &query, const QVariantList &values = {});
+
+    // SQLValue's query prepared once and run again with other bound values,
+    // for a reader that asks the same question for many rows in a row.
+    // Prefixing, the error state and the failure message are SQLValue's. It
+    // belongs to its gateway and must not outlive it or its connection.
+    class PreparedValue
+    {
+    public:
+        // The first column of the first row, or "" (no row, or a failure
+        // after its message).
+        QString value(const QVariantList &values);
+
+    private:
+        friend class LexiconGateway;
+        PreparedValue(LexiconGateway &gateway, const QString &statement);
+        LexiconGateway &m_gateway;
+        QString m_statement;
+        std::optional<QSqlQuery> m_query;
+    };
+    std::unique_ptr<PreparedValue> prepareValue(const QString &query);
     bool supportsHelper() const;
     bool GaranteesUTF8() const;
 

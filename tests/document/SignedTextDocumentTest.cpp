@@ -3,6 +3,7 @@
 #include "DocumentTestSupport.h"
 
 #include "document/DocumentContainer.h"
+#include "document/RowMoves.h"
 #include "document/SignedText.h"
 #include "document/UtteranceListModel.h"
 #include "platform/NilObjectException.h"
@@ -10,6 +11,7 @@
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLElement.h"
+#include "xml/MyXMLTextSection.h"
 
 #include <QSignalSpy>
 
@@ -179,4 +181,84 @@ TEST_F(SignedTextDocumentTest, TitleFileRootAndANewTree)
     container = nullptr;
     EXPECT_FALSE(container);
     EXPECT_THROW(container->GetXMLString(), NilObjectException);
+}
+
+TEST(RowMovesTest, ABlockMovesRowByRowAndADropOnItsOwnPlaceMovesNothing)
+{
+    // Applies the moves to a list of letters, as the list and the tree apply them.
+    const auto apply = [](QString rows, const QList<RowMoves::Move> &moves) {
+        for (const RowMoves::Move &move : moves) {
+            const QChar row = rows.at(move.from);
+            rows.remove(move.from, 1);
+            rows.insert(move.to, row);
+        }
+        return rows;
+    };
+    const struct
+    {
+        int first, count, dropBefore;
+        const char *result;
+    } cases[] = {
+        { 0, 1, 3, "XYWZ" }, // W dropped before Z
+        { 3, 1, 1, "WZXY" }, // Z dropped before X
+        { 0, 1, 4, "XYZW" }, // after the last row
+        { 2, 1, 0, "YWXZ" },
+        { 0, 2, 4, "YZWX" }, // a block of two, down
+        { 2, 2, 0, "YZWX" }, // and up
+        { 1, 2, 0, "XYWZ" },
+        // Nothing moves: on itself, just below itself, inside or at an edge of the block, outside the list.
+        { 0, 1, 0, "WXYZ" },
+        { 0, 1, 1, "WXYZ" },
+        { 1, 2, 2, "WXYZ" },
+        { 1, 2, 3, "WXYZ" },
+        { 0, 1, 5, "WXYZ" },
+        { 3, 2, 0, "WXYZ" },
+        { 1, 0, 3, "WXYZ" },
+    };
+    for (const auto &c : cases) {
+        const auto moves = RowMoves::forBlock(c.first, c.count, c.dropBefore, 4);
+        EXPECT_EQ(apply(QStringLiteral("WXYZ"), moves), QString::fromUtf8(c.result))
+            << c.first << "," << c.count << " before " << c.dropBefore;
+    }
+}
+
+TEST_F(SignedTextDocumentTest, ABlockMovedInTheTreeMovesTheSameRowsInTheList)
+{
+    document.insertUtterance(3, QStringLiteral("D"));
+    document.setModified(false);
+    QSignalSpy moved(&document, &SignedTextDocument::utteranceMoved);
+    EXPECT_FALSE(document.moveUtteranceBlock(0, 2, 2));
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.moveUtteranceBlock(0, 2, 4));
+    EXPECT_EQ(rows(), QStringList({ "C|", "D|", "A|G1 G2 ", "B|" }));
+    EXPECT_EQ(spokenInTree(), QStringList({ "C", "D", "A", "B" }));
+    EXPECT_EQ(moved.count(), 2);
+    EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(SignedTextDocumentTest, JoiningMovesTheNextUtterancesSignsAndRemovesIt)
+{
+    document.utterance(1)->AddObject(std::make_shared<MyXMLElement>(QStringLiteral("sign gloss=\"G3\"")));
+    document.utterance(1)->AddObject(std::make_shared<MyXMLTextSection>(QStringLiteral("\n")));
+    document.utterance(1)->AddObject(std::make_shared<MyXMLElement>(QStringLiteral("sign gloss=\"G4\"")));
+    const auto g3 = document.utterance(1)->GetElement(1);
+    QSignalSpy changed(&document, &SignedTextDocument::utteranceChanged);
+    QSignalSpy removed(&document, &SignedTextDocument::utteranceRemoved);
+
+    EXPECT_FALSE(document.joinUtterances(2, QStringLiteral("C")));
+    EXPECT_FALSE(document.joinUtterances(-1, QStringLiteral("C")));
+    EXPECT_FALSE(document.isModified());
+
+    EXPECT_TRUE(document.joinUtterances(0, QStringLiteral("A B")));
+    EXPECT_EQ(spokenInTree(), QStringList({ "A B", "C" }));
+    EXPECT_EQ(rows(), QStringList({ "A B|G1 G2 G3 G4 ", "C|" }));
+    // The very elements, not copies; the text between them stays behind.
+    EXPECT_EQ(document.utterance(0)->GetElement(3), g3);
+    EXPECT_EQ(document.utterance(0)->ElementCount(), 4);
+    EXPECT_EQ(document.utterance(0)->ContentCount(), 4);
+    EXPECT_TRUE(document.isModified());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 0);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(0).toInt(), 1);
 }
