@@ -346,16 +346,14 @@ void TextWindow::dropEvent(QDropEvent *event)
 
 void TextWindow::takeDropEvent(QDropEvent *event)
 {
+    // The window copies what it takes: a source that offers only to move
+    // (and would then delete its file or text) is refused.
     const QMimeData *data = event->mimeData();
-    if (!data || dropItems(*data).isEmpty()) {
+    if (!data || !event->possibleActions().testFlag(Qt::CopyAction) || dropItems(*data).isEmpty()) {
         event->ignore();
         return;
     }
-    // The window copies what it takes; the source keeps its rows.
-    if (event->possibleActions().testFlag(Qt::CopyAction))
-        event->setDropAction(Qt::CopyAction);
-    else
-        event->setDropAction(event->proposedAction());
+    event->setDropAction(Qt::CopyAction);
     event->accept();
     if (event->type() == QEvent::Drop)
         guarded([&] { Event_DropObject(*data); });

@@ -393,6 +393,12 @@ TEST_F(UtteranceDragDropTest, DroppedFilesAreReadAsUtf8OrElseMacRoman)
                           "1"));
     const QString picture = folder.write(QStringLiteral("picture.png"), QByteArrayLiteral("not text"));
 
+    // A source that would move the file away is refused.
+    std::unique_ptr<QMimeData> moved = files({ utf8 });
+    window->show();
+    EXPECT_FALSE(drop(window->utterances->viewport(), QPoint(20, 20), *moved, Qt::MoveAction).accepted);
+    EXPECT_EQ(tree(window), QStringList({ "Old|" }));
+
     // A file of another kind alone is refused.
     std::unique_ptr<QMimeData> refused = files({ picture });
     EXPECT_FALSE(dropBesideList(window, *refused).accepted);
