@@ -82,6 +82,18 @@ bool SignedTextDocument::insertUtterance(int row, const QString &spoken)
     return true;
 }
 
+int SignedTextDocument::appendUtterance(const std::shared_ptr<MyXMLElement> &element)
+{
+    if (!element)
+        throw NilObjectException();
+    const auto rootElement = root();
+    const int row = rootElement->ElementCount();
+    rootElement->AddObject(element);
+    markModified();
+    Q_EMIT utteranceInserted(row);
+    return row;
+}
+
 void SignedTextDocument::removeUtterance(int row)
 {
     checkRow(row);

@@ -52,6 +52,9 @@ public:
     // A new utterance with `spoken` = text becomes row `row` (0 to count).
     // False, and no change, for any other row.
     bool insertUtterance(int row, const QString &spoken);
+    // Appends an utterance element (not copied: the document takes it) as
+    // the last row; returns its row. A null element raises NilObjectException.
+    int appendUtterance(const std::shared_ptr<MyXMLElement> &utterance);
     // Removes the utterance of a row (with content of it that is no element).
     void removeUtterance(int row);
     // Takes the utterance of row `from` out and puts it back so that it is

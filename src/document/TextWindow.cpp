@@ -3,6 +3,7 @@
 #include "document/InfoWindow.h"
 #include "document/SignedText.h"
 #include "document/UtteranceCellDelegate.h"
+#include "document/UtteranceDragText.h"
 #include "document/UtteranceListModel.h"
 #include "document/UtteranceWindowInterface.h"
 #include "platform/Anchoring.h"
@@ -12,6 +13,7 @@
 #include "platform/Prompter.h"
 #include "platform/Quit.h"
 #include "platform/TextFile.h"
+#include "platform/TextLines.h"
 #include "platform/WindowRegistry.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/SiGML.h"
@@ -33,17 +35,21 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -57,6 +63,33 @@ const int ContentHeight = 189;
 const int ListTop = 49;
 const int ButtonSize = 38;
 const int RowHeight = 50;
+
+// One item of a drop: a text, or a text file to read.
+struct DropItem
+{
+    QString text;
+    QString file;
+};
+
+// The items a drop carries. Files from a file manager are the items when
+// there are any (their text form only repeats their names); only text files
+// are taken. Otherwise the text is the one item.
+QList<DropItem> dropItems(const QMimeData &data)
+{
+    QList<DropItem> items;
+    bool files = false;
+    for (const QUrl &url : data.urls()) {
+        if (!url.isLocalFile())
+            continue;
+        files = true;
+        const QString path = url.toLocalFile();
+        if (FileTypes::pTextPlain.matches(path))
+            items.append({ QString(), path });
+    }
+    if (!files && data.hasText())
+        items.append({ data.text(), QString() });
+    return items;
+}
 
 TextWindow::UtteranceWindowOpener &utteranceWindowOpener()
 {
@@ -95,7 +128,7 @@ TextWindow::TextWindow(QWidget *parent)
             closeUtteranceWindow(window);
     });
 
-    utterances = new ReorderTableView(m_content);
+    utterances = new UtteranceListView(m_content);
     utterances->setObjectName(QStringLiteral("utterances"));
     utterances->setModel(m_model);
     auto *delegate = new UtteranceCellDelegate(utterances);
@@ -135,6 +168,10 @@ TextWindow::TextWindow(QWidget *parent)
     connect(utterances, &ReorderTableView::rowsDropped, this, [this](int first, int count, int dropBefore) {
         guarded([&] { utterances_DragReorderRows(first, count, dropBefore); });
     });
+    utterances->setDragFiller([this](QMimeData &data) { utterances_DragRow(data, -1); });
+    // Drops over the list that do not reorder it are the window's.
+    utterances->setForeignDropHandler([this](QDropEvent *event) { takeDropEvent(event); });
+    setAcceptDrops(true);
 
     appendButton
         = addButton(QStringLiteral("appendButton"), 12, QStringLiteral("Adds a new utterance to the document"));
@@ -280,6 +317,109 @@ void TextWindow::utterances_DragReorderRows(int first, int count, int newPositio
     // The list's rows and the open windows follow the document's moves.
     if (m_document.moveUtteranceBlock(first, count, newPosition))
         SetNeedsSave(true);
+}
+
+bool TextWindow::utterances_DragRow(QMimeData &drag, int)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : utterances->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    drag.setText(UtteranceDragText::make(GetSelfWindowID(), rows));
+    return true;
+}
+
+void TextWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    takeDropEvent(event);
+}
+
+void TextWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    takeDropEvent(event);
+}
+
+void TextWindow::dropEvent(QDropEvent *event)
+{
+    takeDropEvent(event);
+}
+
+void TextWindow::takeDropEvent(QDropEvent *event)
+{
+    // The window copies what it takes: a source that offers only to move
+    // (and would then delete its file or text) is refused.
+    const QMimeData *data = event->mimeData();
+    if (!data || !event->possibleActions().testFlag(Qt::CopyAction) || dropItems(*data).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (event->type() == QEvent::Drop)
+        guarded([&] { Event_DropObject(*data); });
+}
+
+void TextWindow::Event_DropObject(const QMimeData &data)
+{
+    for (const DropItem &item : dropItems(data)) {
+        if (item.file.isEmpty()) {
+            takeDroppedText(item.text);
+            continue;
+        }
+        QFile file(item.file);
+        const bool opened = file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = opened ? file.readAll() : QByteArray();
+        if (!opened || file.error() != QFileDevice::NoError) {
+            throw RuntimeException(QStringLiteral("The file ") + QDir::toNativeSeparators(item.file)
+                + QStringLiteral(" could not be read."));
+        }
+        takeDroppedText(EnsureUTF8(bytes));
+    }
+}
+
+void TextWindow::takeDroppedText(const QString &text)
+{
+    if (UtteranceDragText::isDragText(text))
+        copyUtterances(text);
+    else
+        appendLines(text);
+}
+
+void TextWindow::copyUtterances(const QString &dragText)
+{
+    const UtteranceDragText::Parsed named = UtteranceDragText::parse(dragText);
+    // Another kind of window raises IllegalCastException; a number no open
+    // window has (closed since, or made up) names nothing.
+    TextWindow *source
+        = WindowGlobals::CheckedCast<TextWindow>(WindowRegistry::instance().windowWithNumber(named.windowNumber));
+    if (!source || source->isClosed())
+        throw NilObjectException();
+    const auto sourceRoot = source->m_document.root();
+    for (int number : named.utterances) {
+        // Fetched before each append, so a window copying its own rows
+        // reads them by their numbers still.
+        const auto utterance = sourceRoot->GetElement(number);
+        if (!utterance)
+            throw NilObjectException();
+        const int row = m_document.appendUtterance(std::make_shared<MyXMLElement>(*utterance));
+        // The list shows the copy from the tree (it follows appends), with
+        // the default look of rows added by a drop.
+        m_model->setBordered(row, false);
+    }
+}
+
+void TextWindow::appendLines(const QString &text)
+{
+    for (const QString &line : TextLines::split(text)) {
+        if (line.isEmpty())
+            continue;
+        const int row = m_document.utteranceCount();
+        CreateNewXMLUtterance(row + 1, line);
+        // The row shows the line as dropped (the tree holds it with its
+        // entity references decoded) and keeps the list's default look.
+        m_model->setCellText(row, UtteranceListModel::SpokenColumn, line);
+        m_model->setBordered(row, false);
+    }
 }
 
 TextWindow::UtteranceWindowOpener TextWindow::setUtteranceWindowOpener(UtteranceWindowOpener opener)
@@ -712,8 +852,7 @@ QString TextWindow::GetAllUWsIDandTexts() const
 
 int TextWindow::GetSelfWindowID() const
 {
-    const int index = int(WindowRegistry::instance().windows().indexOf(const_cast<TextWindow *>(this)));
-    return index < 0 ? 0 : index;
+    return WindowRegistry::instance().number(const_cast<TextWindow *>(this));
 }
 
 QString TextWindow::EnsureUTF8(const QByteArray &text) const

@@ -2,9 +2,9 @@
 
 #include "document/DocumentContainer.h"
 #include "document/SignedTextDocument.h"
+#include "document/UtteranceListView.h"
 #include "platform/FolderItem.h"
 #include "sigml/KelvoSocket.h"
-#include "windowkit/ReorderTableView.h"
 #include "windowkit/WindowMenuWindow.h"
 
 #include <QByteArray>
@@ -20,6 +20,7 @@ class Anchoring;
 class InfoWindow;
 class MyXMLContainer;
 class MyXMLElement;
+class QMimeData;
 class QTableView;
 class QToolButton;
 class UtteranceListModel;
@@ -72,6 +73,16 @@ public:
     // The rows [first, first + count) were dragged before row newPosition
     // (counted before the move).
     void utterances_DragReorderRows(int first, int count, int newPosition);
+    // A drag of rows starts: it carries the drag text of every selected row
+    // (whichever row it started on). True: the drag goes on.
+    bool utterances_DragRow(QMimeData &drag, int row);
+    // A drop on the window (on the list too, unless it reorders the list):
+    // each item in turn, a drag text of utterance rows copies those
+    // utterances to the end, any other text or text file adds one utterance
+    // per non-empty line. An item that names no window or no utterance, or a
+    // file that cannot be read, raises and ends the drop there: what the
+    // items before it added stays.
+    void Event_DropObject(const QMimeData &data);
     void appendButton_Action();
     void deleteButton_Action();
     void joinButton_Action();
@@ -121,10 +132,12 @@ public:
 
     QString GetAllTextsFromXML() const;
     QString GetAllUWsIDandTexts() const;
+    // The window's number in the window registry: stable while the window
+    // lives, whatever the order of the windows (drag texts name it).
     int GetSelfWindowID() const;
 
     // The list and its cells.
-    ReorderTableView *utterances = nullptr;
+    UtteranceListView *utterances = nullptr;
     UtteranceListModel *utterancesModel() const { return m_model; }
     QToolButton *appendButton = nullptr;
     QToolButton *deleteButton = nullptr;
@@ -145,6 +158,9 @@ protected:
     void Open() override;
     void EnableMenuItems() override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
     // The column of the last cell click (0 or 1); the double-click reads it.
     int clickedColumn = 0;
@@ -165,6 +181,12 @@ private:
     void followMovedRow(int from, int to);
     void retitle(UtteranceWindowInterface *window) const;
     void closeUtteranceWindow(UtteranceWindowInterface *window);
+
+    // Drops: enter, move and drop events of the window and of the list.
+    void takeDropEvent(QDropEvent *event);
+    void takeDroppedText(const QString &text);
+    void copyUtterances(const QString &dragText);
+    void appendLines(const QString &text);
 
     QWidget *m_content = nullptr;
     Anchoring *m_anchoring = nullptr;

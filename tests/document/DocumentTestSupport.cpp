@@ -2,14 +2,18 @@
 
 #include "app/EditorApplication.h"
 #include "document/InfoWindow.h"
+#include "document/SignedText.h"
 #include "document/TextWindow.h"
+#include "document/UtteranceListModel.h"
 #include "platform/FolderItem.h"
 #include "platform/RecordingPrompter.h"
 #include "platform/WindowRegistry.h"
 #include "windowkit/SaveChanges.h"
 #include "xml/MyXMLContainer.h"
+#include "xml/MyXMLElement.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 
@@ -75,6 +79,34 @@ void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow 
         (select ? info->SelectInfo : info->Cancel)->click();
         return info->result();
     });
+}
+
+QStringList rows(const TextWindow *window)
+{
+    QStringList result;
+    const UtteranceListModel *model = window->utterancesModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        result.append(model->cellText(row, 0) + QLatin1Char('|') + model->cellText(row, 1));
+    return result;
+}
+
+QStringList tree(TextWindow *window)
+{
+    QStringList result;
+    SignedText::ForEachChildElement(*SignedText::Root(*window->container), [&result](MyXMLElement &utterance) {
+        result.append(SignedText::SpokenText(utterance) + QLatin1Char('|') + SignedText::GlossesText(utterance));
+    });
+    return result;
+}
+
+void selectRows(TextWindow *window, const QList<int> &selected)
+{
+    QItemSelectionModel *selection = window->utterances->selectionModel();
+    selection->clearSelection();
+    for (int row : selected) {
+        selection->select(
+            window->utterancesModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
 
 } // namespace DocumentTestSupport

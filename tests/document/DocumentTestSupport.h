@@ -4,7 +4,9 @@
 #include "support/WindowTestSupport.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +29,12 @@ using ::queueSaveChangesAnswer;
 // Answers the next properties dialog: fill changes its fields, then Select
 // (or Cancel) is clicked.
 void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow &)> fill, bool select = true);
+// The rows of a document window's list, and its utterances as the tree
+// holds them, each as its sentence, "|" and its glosses.
+QStringList rows(const TextWindow *window);
+QStringList tree(TextWindow *window);
+// Selects exactly these rows of the window's list.
+void selectRows(TextWindow *window, const QList<int> &selected);
 // Closes and deletes every open window (support/WindowTestSupport.h).
 using ::closeAllWindows;
 } // namespace DocumentTestSupport

@@ -68,34 +68,7 @@ protected:
         return probe;
     }
 
-    static QStringList rows(const TextWindow *window)
-    {
-        QStringList result;
-        const UtteranceListModel *model = window->utterancesModel();
-        for (int row = 0; row < model->rowCount(); ++row)
-            result.append(model->cellText(row, 0) + QLatin1Char('|') + model->cellText(row, 1));
-        return result;
-    }
-
-    // The utterances as the tree holds them: sentence, "|", the glosses of their signs.
-    static QStringList tree(TextWindow *window)
-    {
-        QStringList result;
-        SignedText::ForEachChildElement(*SignedText::Root(*window->container), [&result](MyXMLElement &utterance) {
-            result.append(SignedText::SpokenText(utterance) + QLatin1Char('|') + SignedText::GlossesText(utterance));
-        });
-        return result;
-    }
-
-    static void select(TextWindow *window, const QList<int> &selected)
-    {
-        QItemSelectionModel *selection = window->utterances->selectionModel();
-        selection->clearSelection();
-        for (int row : selected) {
-            selection->select(
-                window->utterancesModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
+    static void select(TextWindow *window, const QList<int> &selected) { selectRows(window, selected); }
 
     // Opens the sentence editor of a row through real clicks.
     static QPlainTextEdit *editSentence(TextWindow *window, int row)
