@@ -277,19 +277,23 @@ int main(int argc, char **argv)
         }
     }
 
-    const double fill = median(listFill), fillBare = median(bareFill);
-    const double sort = median(listSort), sortBare = median(bareSort);
-    std::printf("sign table: %d rows, 8 fields; medians of %d runs\n", Rows, runs);
-    std::printf("fill      QueryListbox %8.1f ms   bare QTableView %8.1f ms   ratio %.2f (goal 1.20)\n", fill, fillBare,
-        fill / fillBare);
-    std::printf("re-sort   QueryListbox %8.1f ms   bare QTableView %8.1f ms   ratio %.2f (goal 1.20)\n", sort, sortBare,
-        sort / sortBare);
-    std::printf("type-ahead: a key %.3f ms (first of a search %.3f ms, max %.3f ms); frame 16.7 ms\n",
-        median(laterKeys), median(firstKey),
-        std::max(*std::max_element(laterKeys.begin(), laterKeys.end()),
-            *std::max_element(firstKey.begin(), firstKey.end())));
-    std::printf("type-ahead index of %d rows, built 100 ms after the rows are painted (not in the fill): %.1f ms\n",
-        Rows, median(indexBuild));
+    const auto least
+        = [](const std::vector<double> &values) { return *std::min_element(values.begin(), values.end()); };
+    std::printf("sign table: %d rows, 8 fields; %d runs each, min / median in ms\n", Rows, runs);
+    const auto compare = [&](const char *what, const std::vector<double> &list, const std::vector<double> &bare) {
+        std::printf("%-9s QueryListbox %7.1f / %7.1f   bare QTableView %7.1f / %7.1f   ratio %.2f / %.2f (goal 1.20)\n",
+            what, least(list), median(list), least(bare), median(bare), least(list) / least(bare),
+            median(list) / median(bare));
+    };
+    compare("fill", listFill, bareFill);
+    compare("re-sort", listSort, bareSort);
+    std::vector<double> allKeys = laterKeys;
+    allKeys.insert(allKeys.end(), firstKey.begin(), firstKey.end());
+    std::printf("type-ahead: a key %.3f ms median (first of a search %.3f ms, max of all %.3f ms); frame 16.7 ms\n",
+        median(laterKeys), median(firstKey), *std::max_element(allKeys.begin(), allKeys.end()));
+    std::printf(
+        "type-ahead index of %d rows, built 100 ms after the rows are painted (not in the fill): %.1f / %.1f ms\n",
+        Rows, least(indexBuild), median(indexBuild));
     LexiconGateway::setCurrent(nullptr);
     return 0;
 }

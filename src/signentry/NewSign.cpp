@@ -14,6 +14,7 @@
 #include "signentry/SignAppending.h"
 #include "signentry/SignSearch.h"
 #include "signentry/SignSearchModel.h"
+#include "windowkit/CellBorderDelegate.h"
 #include "windowkit/HamNosysField.h"
 #include "xml/MyXMLContainer.h"
 
@@ -141,6 +142,9 @@ void NewSign::createControls()
     signList->verticalHeader()->hide();
     signList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     signList->verticalHeader()->setDefaultSectionSize(22);
+    // Each filled cell has the borders of the program's lists, no grid.
+    signList->setShowGrid(false);
+    signList->setItemDelegate(new CellBorderDelegate(signList));
     // A click on a heading sorts the rows; no heading is marked before.
     signList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     signList->setSortingEnabled(true);

@@ -3,18 +3,17 @@
 #include "windowkit/CellBorders.h"
 
 BorderedCellDelegate::BorderedCellDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : CellBorderDelegate(parent)
 { }
 
-void BorderedCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+bool BorderedCellDelegate::hasBorders(const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    paintBorders(painter, option, index);
+    return index.data(BorderedRole).toBool();
 }
 
-void BorderedCellDelegate::paintBorders(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index)
+void BorderedCellDelegate::paintBorders(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (!index.data(BorderedRole).toBool())
-        return;
-    CellBorders::draw(painter, option.rect, option.palette);
+    if (hasBorders(index))
+        CellBorders::draw(painter, option.rect, option.palette);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "windowkit/CellBorderDelegate.h"
 
-// Draws a list's cells as the style does and gives the cells of rows marked
-// bordered (BorderedRole true) a thin solid right border and a thin dotted
-// bottom border, as lists filled from a document show their rows.
-class BorderedCellDelegate : public QStyledItemDelegate
+// The borders of cells in lists filled from a document: only the rows marked
+// bordered (BorderedRole true) show them.
+class BorderedCellDelegate : public CellBorderDelegate
 {
     Q_OBJECT
 public:
@@ -13,9 +12,8 @@ public:
 
     explicit BorderedCellDelegate(QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
 protected:
+    bool hasBorders(const QModelIndex &index) const override;
     // The two borders of a cell, when its row is bordered.
-    static void paintBorders(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index);
+    void paintBorders(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 };

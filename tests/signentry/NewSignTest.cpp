@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -244,6 +245,26 @@ TEST_F(NewSignTest, ReturnInTheGlossFieldSearchesAndNothingElse)
     EXPECT_EQ(utterance.signCount(), 0);
     EXPECT_EQ(selectedGloss(), QStringLiteral("HOUSE"));
     EXPECT_TRUE(prompter.events().isEmpty());
+}
+
+TEST_F(NewSignTest, ResultCellsHaveTheListsBorders)
+{
+    searchGloss(QStringLiteral("HOUS"));
+    const QImage image = dialog->signList->viewport()->grab().toImage();
+    const QRgb line = dialog->signList->palette().color(QPalette::Mid).rgb();
+    for (int column = 0; column < SignSearchModel::VisibleColumns; ++column) {
+        const QRect cell = dialog->signList->visualRect(dialog->signListModel()->index(1, column));
+        // A solid line on the right edge, a dotted one along the bottom.
+        int right = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            right += image.pixel(cell.right(), y) == line;
+        int bottom = 0;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            bottom += image.pixel(x, cell.bottom()) == line;
+        EXPECT_EQ(right, cell.height()) << "column " << column;
+        EXPECT_GT(bottom, 0) << "column " << column;
+        EXPECT_LT(bottom, cell.width() - 1) << "column " << column;
+    }
 }
 
 TEST_F(NewSignTest, AHeadingClickSortsTheRowsUntilTheNextSearch)

@@ -1,17 +1,13 @@
 #include "lexicon/windows/QueryListDelegate.h"
 
 #include "lexicon/windows/QueryListModel.h"
-#include "windowkit/CellBorders.h"
 
 QueryListDelegate::QueryListDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : CellBorderDelegate(parent)
 { }
 
-void QueryListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+bool QueryListDelegate::hasBorders(const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const auto *model = qobject_cast<const QueryListModel *>(index.model());
-    if (!model || index.column() >= model->borderedColumns())
-        return;
-    CellBorders::draw(painter, option.rect, option.palette);
+    return model && index.column() < model->borderedColumns();
 }
