@@ -1,6 +1,7 @@
 #include "document/UtteranceCellDelegate.h"
 
 #include "document/UtteranceListModel.h"
+#include "windowkit/CellBorders.h"
 
 #include <QKeyEvent>
 #include <QPersistentModelIndex>

@@ -3,6 +3,7 @@
 #include "lexicon/SqlText.h"
 #include "lexicon/StoreType.h"
 #include "platform/Folders.h"
+#include "platform/NilObjectException.h"
 #include "platform/Prompter.h"
 
 #include <QDir>
@@ -42,6 +43,13 @@ LexiconGateway::~LexiconGateway()
 LexiconGateway *LexiconGateway::current()
 {
     return s_current;
+}
+
+LexiconGateway &LexiconGateway::required()
+{
+    if (!s_current)
+        throw NilObjectException(QStringLiteral("No lexicon gateway"));
+    return *s_current;
 }
 
 LexiconGateway *LexiconGateway::setCurrent(LexiconGateway *gateway)
@@ -398,6 +406,24 @@ QString LexiconGateway::PreparedValue::value(const QVariantList &values)
 bool LexiconGateway::supportsHelper() const
 {
     return isQuendaType(m_databaseType);
+}
+
+bool LexiconGateway::isReadOnly() const
+{
+    return isQuendaType(m_databaseType);
+}
+
+QString LexiconGateway::readOnlyMessage()
+{
+    return QStringLiteral("The lexicon server is only read: nothing was written.");
+}
+
+bool LexiconGateway::refuseIfReadOnly() const
+{
+    if (!isReadOnly())
+        return false;
+    Prompter::instance().message(readOnlyMessage());
+    return true;
 }
 
 bool LexiconGateway::GaranteesUTF8() const

@@ -38,6 +38,8 @@ public:
     LexiconGateway &operator=(const LexiconGateway &) = delete;
 
     static LexiconGateway *current();
+    // The current gateway; raises NilObjectException while there is none.
+    static LexiconGateway &required();
     // Returns the gateway it replaces.
     static LexiconGateway *setCurrent(LexiconGateway *gateway);
 
@@ -98,6 +100,13 @@ public:
     std::unique_ptr<PreparedValue> prepareValue(const QString &query);
     bool supportsHelper() const;
     bool GaranteesUTF8() const;
+
+    // The lexicon server is only read: the windows that write refuse with
+    // readOnlyMessage() while connected to one.
+    bool isReadOnly() const;
+    static QString readOnlyMessage();
+    // On the lexicon server: shows readOnlyMessage() and returns true.
+    bool refuseIfReadOnly() const;
 
     // One transaction around a whole-table replacement. Nothing happens for the
     // lexicon server, which is never written.

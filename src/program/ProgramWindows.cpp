@@ -1,12 +1,16 @@
 #include "program/ProgramWindows.h"
 
+#include "app/EditorApplication.h"
 #include "choosers/AvatarPreview.h"
 #include "choosers/ChooserWindows.h"
 #include "document/DocumentWindows.h"
+#include "lexicon/windows/LexiconWindows.h"
 #include "platform/Keys.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/windows/sigmlWindow.h"
 #include "utterance/UtteranceWindows.h"
+#include "signentry/InsertSignW.h"
+#include "signentry/IntonationMarks.h"
 
 namespace {
 // The classifier chooser reaches the avatar link through a seam of its own:
@@ -24,5 +28,10 @@ void ProgramWindows::registerAll()
     ChooserWindows::registerWithShell();
     DocumentWindows::registerWithShell();
     UtteranceWindows::registerWithShell();
+    LexiconWindows::registerWithShell();
     registerAvatarLink();
+    // "New Sign" of the signs database window enters a sign into the lexicon.
+    LexiconWindows::setSignEntryOpener([] { InsertSignW::open(); });
+    // The New Sign dialog lists the intonation marks the application read at start-up.
+    IntonationMarks::setSource([] { return App().IntonationMarks; });
 }

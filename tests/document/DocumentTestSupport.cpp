@@ -64,24 +64,6 @@ QString databaseReference()
     return App().databasereference();
 }
 
-void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question)
-{
-    prompter.queueModal([button, question](QDialog *dialog) {
-        auto *saveChanges = qobject_cast<SaveChanges *>(dialog);
-        if (!saveChanges)
-            return 0;
-        if (question)
-            *question = saveChanges->StaticText1->text();
-        if (button == SaveChanges::DoSave)
-            saveChanges->SaveButton->click();
-        else if (button == SaveChanges::DontSave)
-            saveChanges->DontSaveButton->click();
-        else if (button == SaveChanges::CancelClose)
-            saveChanges->buttonCancel->click();
-        return saveChanges->result();
-    });
-}
-
 void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow &)> fill, bool select)
 {
     prompter.queueModal([fill = std::move(fill), select](QDialog *dialog) {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "support/QtPrinters.h"
+#include "support/WindowTestSupport.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
-
-// Deletes every window without asking (support/WindowTestSupport.cpp).
-void closeAllWindows();
 
 class InfoWindow;
 class RecordingPrompter;
@@ -24,10 +22,8 @@ TextWindow *newDocument();
 TextWindow *openDocument(const QString &path);
 // The database reference new documents and Save As take.
 QString databaseReference();
-// Answers the next close question by pressing a button ("DoSave",
-// "DontSave", "CancelClose") or, with an empty name, by dismissing it.
-// The question's text is stored in *question when given.
-void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question = nullptr);
+// Answers the next close question (support/WindowTestSupport.h).
+using ::queueSaveChangesAnswer;
 // Answers the next properties dialog: fill changes its fields, then Select
 // (or Cancel) is clicked.
 void queueInfoAnswer(RecordingPrompter &prompter, std::function<void(InfoWindow &)> fill, bool select = true);

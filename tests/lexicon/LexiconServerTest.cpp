@@ -19,37 +19,8 @@
 using namespace LexiconTestSupport;
 
 namespace {
-class LexiconServer : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        const auto admin = lexiconServerAdmin();
-        const auto reader = TestServers::lexiconServer();
-        ORVIK_REQUIRE_SERVER(admin, "The lexicon-server stand-in");
-        Direct direct(QStringLiteral("QPSQL"), admin->database, admin, admin->user, admin->password);
-        ASSERT_TRUE(direct.isOpen()) << direct.error().toStdString();
-        ASSERT_TRUE(direct.runScript(QStringLiteral(ORVIK_LEXICON_SCHEMA_DIR "/lexicon-server-standin.sql")))
-            << direct.error().toStdString();
-        const QString role = reader->user;
-        ASSERT_TRUE(direct.exec({ QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO ") + role,
-            QStringLiteral("GRANT EXECUTE ON FUNCTION orvik_phrase(integer), orvik_proposal(text), "
-                           "upperandunumlaut(text) TO ")
-                + role }))
-            << direct.error().toStdString();
-        m_settings = serverSettings(QStringLiteral("Quenda"), *reader);
-        m_folder.write(QStringLiteral("DatabaseConnection.txt"), connectionFile(m_settings));
-        ASSERT_TRUE(LexiconConnector::Connect2DB(m_gateway));
-        LexiconGateway::setCurrent(&m_gateway);
-    }
-
-    void TearDown() override { LexiconGateway::setCurrent(nullptr); }
-
-    TestFolder m_folder;
-    RecordingPrompter m_prompter;
-    LexiconGateway m_gateway;
-    ConnectionSettings m_settings;
-};
+class LexiconServer : public StandInFixture
+{ };
 } // namespace
 
 TEST_F(LexiconServer, ConnectsFromTheFileAsTheServerType)
@@ -125,7 +96,7 @@ TEST_F(LexiconServer, StatementsAreNeverSent)
     EXPECT_TRUE(m_gateway.DatabaseError());
 
     // The import sends nothing either.
-    m_folder.write(QStringLiteral("sampa.txt"), "new\tnju:\n");
+    m_folder->write(QStringLiteral("sampa.txt"), "new\tnju:\n");
     m_gateway.SQLValue(count);
     SAMPA::ImportSampa();
     EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("select count(*) from sampa")), QStringLiteral("5"));

@@ -22,89 +22,9 @@ using namespace LexiconTestSupport;
 using Kind = RecordingPrompter::Kind;
 
 namespace {
-enum class Store { Local, MySQL, PostgreSQL };
-
-std::string storeName(const testing::TestParamInfo<Store> &info)
-{
-    switch (info.param) {
-    case Store::Local:
-        return "Local";
-    case Store::MySQL:
-        return "MySQL";
-    case Store::PostgreSQL:
-        return "PostgreSQL";
-    }
-    return "Unknown";
-}
-
 const QString kInsertSign
     = QStringLiteral("insert into sign(signID,gloss,hamnosys,pos,mouthing,allowSRC,allowGOL,allowLOC) values "
                      "(?,?,?,?,?,false,false,true)");
-
-class StoreFixture : public testing::TestWithParam<Store>
-{
-protected:
-    void SetUp() override
-    {
-        m_folder = std::make_unique<TestFolder>();
-        QString script;
-        switch (GetParam()) {
-        case Store::Local: {
-            const QString path = m_folder->filePath(QStringLiteral("lexicon.rsd"));
-            m_direct = std::make_unique<Direct>(QStringLiteral("QSQLITE"), path);
-            m_settings.type = QStringLiteral("REALSqlDatabase");
-            m_settings.name = QStringLiteral("lexicon.rsd");
-            script = QStringLiteral("sqlite-schema.sql");
-            break;
-        }
-        case Store::MySQL: {
-            const auto server = TestServers::mariadb();
-            ORVIK_REQUIRE_SERVER(server, "MariaDB");
-            m_direct = std::make_unique<Direct>(QStringLiteral("QMYSQL"), server->database, server);
-            m_settings = serverSettings(QStringLiteral("mySQLDatabase"), *server);
-            script = QStringLiteral("mysql-schema.sql");
-            break;
-        }
-        case Store::PostgreSQL: {
-            const auto server = TestServers::postgres();
-            ORVIK_REQUIRE_SERVER(server, "PostgreSQL");
-            m_direct = std::make_unique<Direct>(QStringLiteral("QPSQL"), server->database, server);
-            m_settings = serverSettings(QStringLiteral("postgreSQLDatabase"), *server);
-            script = QStringLiteral("postgresql-schema.sql");
-            break;
-        }
-        }
-        ASSERT_TRUE(m_direct->isOpen()) << m_direct->error().toStdString();
-        ASSERT_TRUE(m_direct->exec({ QStringLiteral("DROP TABLE IF EXISTS sign"),
-            QStringLiteral("DROP TABLE IF EXISTS sampa"), QStringLiteral("DROP TABLE IF EXISTS classifier") }))
-            << m_direct->error().toStdString();
-        ASSERT_TRUE(m_direct->runScript(QStringLiteral(ORVIK_LEXICON_SCHEMA_DIR "/") + script))
-            << m_direct->error().toStdString();
-    }
-
-    void TearDown() override { LexiconGateway::setCurrent(nullptr); }
-
-    void connectGateway()
-    {
-        ASSERT_TRUE(m_gateway.attempt(m_settings)) << m_gateway.connectionErrorMessage().toStdString();
-        LexiconGateway::setCurrent(&m_gateway);
-    }
-
-    QStringList sampaRows()
-    {
-        QStringList rows = m_direct->column(QStringLiteral("select concat(written, '|', spoken) from sampa"));
-        if (GetParam() == Store::Local)
-            rows = m_direct->column(QStringLiteral("select written || '|' || spoken from sampa"));
-        rows.sort();
-        return rows;
-    }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Direct> m_direct;
-    ConnectionSettings m_settings;
-    RecordingPrompter m_prompter;
-    LexiconGateway m_gateway;
-};
 
 class LexiconStores : public StoreFixture
 { };

@@ -1,7 +1,9 @@
 #include "LexiconTestSupport.h"
 
 #include "lexicon/DBConnect.h"
+#include "lexicon/LexiconConnector.h"
 #include "lexicon/SqlText.h"
+#include "notation/HamNoSysTokens.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QUuid>
 
@@ -87,6 +90,23 @@ QString Direct::value(const QString &query)
 {
     const QStringList values = column(query);
     return values.isEmpty() ? QString() : values.first();
+}
+
+QList<QStringList> Direct::rows(const QString &statement)
+{
+    QSqlQuery query(m_db);
+    QList<QStringList> result;
+    if (!query.exec(statement)) {
+        m_error = query.lastError().text();
+        return result;
+    }
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields.append(query.value(i).toString());
+        result.append(fields);
+    }
+    return result;
 }
 
 QStringList Direct::column(const QString &statement)
@@ -175,6 +195,162 @@ std::optional<ServerCoordinates> lexiconServerAdmin()
     server->user = user;
     server->password = qEnvironmentVariable("ORVIK_TEST_PG_ADMIN_PASSWORD");
     return server;
+}
+
+std::string storeName(const testing::TestParamInfo<Store> &info)
+{
+    switch (info.param) {
+    case Store::Local:
+        return "Local";
+    case Store::MySQL:
+        return "MySQL";
+    case Store::PostgreSQL:
+        return "PostgreSQL";
+    }
+    return "Unknown";
+}
+
+void StoreFixture::SetUp()
+{
+    m_folder = std::make_unique<TestFolder>(m_folderContents);
+    QString script;
+    switch (GetParam()) {
+    case Store::Local: {
+        const QString path = m_folder->filePath(QStringLiteral("lexicon.rsd"));
+        m_direct = std::make_unique<Direct>(QStringLiteral("QSQLITE"), path);
+        m_settings.type = QStringLiteral("REALSqlDatabase");
+        m_settings.name = QStringLiteral("lexicon.rsd");
+        script = QStringLiteral("sqlite-schema.sql");
+        break;
+    }
+    case Store::MySQL: {
+        const auto server = TestServers::mariadb();
+        ORVIK_REQUIRE_SERVER(server, "MariaDB");
+        m_direct = std::make_unique<Direct>(QStringLiteral("QMYSQL"), server->database, server);
+        m_settings = serverSettings(QStringLiteral("mySQLDatabase"), *server);
+        script = QStringLiteral("mysql-schema.sql");
+        break;
+    }
+    case Store::PostgreSQL: {
+        const auto server = TestServers::postgres();
+        ORVIK_REQUIRE_SERVER(server, "PostgreSQL");
+        m_direct = std::make_unique<Direct>(QStringLiteral("QPSQL"), server->database, server);
+        m_settings = serverSettings(QStringLiteral("postgreSQLDatabase"), *server);
+        script = QStringLiteral("postgresql-schema.sql");
+        break;
+    }
+    }
+    ASSERT_TRUE(m_direct->isOpen()) << m_direct->error().toStdString();
+    ASSERT_TRUE(m_direct->exec({ QStringLiteral("DROP TABLE IF EXISTS sign"),
+        QStringLiteral("DROP TABLE IF EXISTS sampa"), QStringLiteral("DROP TABLE IF EXISTS classifier") }))
+        << m_direct->error().toStdString();
+    ASSERT_TRUE(m_direct->runScript(QStringLiteral(ORVIK_LEXICON_SCHEMA_DIR "/") + script))
+        << m_direct->error().toStdString();
+}
+
+void StoreFixture::TearDown()
+{
+    m_currentGateway.reset();
+}
+
+void StoreFixture::connectGateway()
+{
+    ASSERT_TRUE(m_gateway.attempt(m_settings)) << m_gateway.connectionErrorMessage().toStdString();
+    m_currentGateway.emplace(&m_gateway);
+}
+
+QStringList StoreFixture::sampaRows()
+{
+    QStringList rows = m_direct->column(QStringLiteral("select concat(written, '|', spoken) from sampa"));
+    if (GetParam() == Store::Local)
+        rows = m_direct->column(QStringLiteral("select written || '|' || spoken from sampa"));
+    rows.sort();
+    return rows;
+}
+
+QStringList StoreFixture::signRows()
+{
+    QStringList result;
+    const QList<QStringList> rows = m_direct->rows(QStringLiteral(
+        "select signID,gloss,hamnosys,pos,mouthing,allowSRC,allowGOL,allowLOC from sign order by signID"));
+    for (QStringList fields : rows) {
+        for (int i = 5; i < fields.size(); ++i)
+            fields[i] = LexiconGateway::Database2Boolean(fields.at(i)) ? QStringLiteral("1") : QStringLiteral("0");
+        result.append(fields.join(QLatin1Char('|')));
+    }
+    return result;
+}
+
+void StoreFixture::insertSign(int signID, const QString &gloss, const QString &hamnosys, const QString &pos,
+    const QString &mouthing, const QString &flags)
+{
+    QVariantList values { signID, gloss, hamnosys, pos, mouthing };
+    for (int i = 0; i < 3; ++i)
+        values.append(flags.at(i) == QLatin1Char('1'));
+    ASSERT_TRUE(m_direct->execBound(
+        QStringLiteral("insert into sign(signID,gloss,hamnosys,pos,mouthing,allowSRC,allowGOL,allowLOC) "
+                       "values (?,?,?,?,?,?,?,?)"),
+        values))
+        << m_direct->error().toStdString();
+}
+
+void StandInFixture::SetUp()
+{
+    m_folder = std::make_unique<TestFolder>(m_folderContents);
+    const auto admin = lexiconServerAdmin();
+    const auto reader = TestServers::lexiconServer();
+    ORVIK_REQUIRE_SERVER(admin, "The lexicon-server stand-in");
+    Direct direct(QStringLiteral("QPSQL"), admin->database, admin, admin->user, admin->password);
+    ASSERT_TRUE(direct.isOpen()) << direct.error().toStdString();
+    ASSERT_TRUE(direct.runScript(QStringLiteral(ORVIK_LEXICON_SCHEMA_DIR "/lexicon-server-standin.sql")))
+        << direct.error().toStdString();
+    const QString role = reader->user;
+    ASSERT_TRUE(direct.exec({ QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO ") + role,
+        QStringLiteral("GRANT EXECUTE ON FUNCTION orvik_phrase(integer), orvik_proposal(text), "
+                       "upperandunumlaut(text) TO ")
+            + role }))
+        << direct.error().toStdString();
+    m_settings = serverSettings(QStringLiteral("Quenda"), *reader);
+    m_folder->write(QStringLiteral("DatabaseConnection.txt"), connectionFile(m_settings));
+    ASSERT_TRUE(LexiconConnector::Connect2DB(m_gateway));
+    m_currentGateway.emplace(&m_gateway);
+}
+
+void StandInFixture::TearDown()
+{
+    m_currentGateway.reset();
+}
+
+void SampleSignsFixture::SetUp()
+{
+    m_folderContents = TestFolder::Contents::ProgramData;
+    StoreFixture::SetUp();
+    if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
+        return;
+    connectGateway();
+    ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens());
+    insertSign(1, QStringLiteral("HAUS"), QStringLiteral("hamflathand,hamextfingeru"), QStringLiteral("N"),
+        QStringLiteral("haUs"), QStringLiteral("001"));
+    insertSign(2, QStringLiteral("HAND"), QStringLiteral("hamfist"), QStringLiteral("N"), QStringLiteral("hant"));
+    insertSign(
+        3, QStringLiteral("HAUT"), QStringLiteral("hamfinger2"), QStringLiteral("V"), QString(), QStringLiteral("110"));
+    insertSign(4, QStringLiteral("ZEBRA"), QStringLiteral("hamceeall"), QStringLiteral("N"));
+    insertSign(5, QStringLiteral("ÄRGER"), QStringLiteral("hamfist"), QStringLiteral("N"));
+    insertSign(6, QStringLiteral("ÜBER"), QStringLiteral("hamfist"), QStringLiteral("P"));
+    insertSign(7, QStringLiteral("O'NEIL"), QStringLiteral("hamfist"), QStringLiteral("N"));
+    insertSign(8, QStringLiteral("HALLO"), QStringLiteral("hamfinger2"), QStringLiteral("I"));
+}
+
+LocalLexicon::LocalLexicon()
+{
+    Direct direct(QStringLiteral("QSQLITE"), m_folder.filePath(QStringLiteral("lexicon.rsd")));
+    if (!direct.runScript(QStringLiteral(ORVIK_LEXICON_SCHEMA_DIR "/sqlite-schema.sql")))
+        return;
+    ConnectionSettings settings;
+    settings.type = QStringLiteral("REALSqlDatabase");
+    settings.name = QStringLiteral("lexicon.rsd");
+    if (m_gateway.attempt(settings))
+        m_current.emplace(&m_gateway);
 }
 
 } // namespace LexiconTestSupport

@@ -2,10 +2,12 @@
 
 #include "platform/RecordingPrompter.h"
 #include "platform/WindowRegistry.h"
+#include "windowkit/SaveChanges.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -24,6 +26,24 @@ void closeAllWindows()
     Menu::instance().enableMenuItems();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question)
+{
+    prompter.queueModal([button, question](QDialog *dialog) {
+        auto *saveChanges = qobject_cast<SaveChanges *>(dialog);
+        if (!saveChanges)
+            return 0;
+        if (question)
+            *question = saveChanges->StaticText1->text();
+        if (button == SaveChanges::DoSave)
+            saveChanges->SaveButton->click();
+        else if (button == SaveChanges::DontSave)
+            saveChanges->DontSaveButton->click();
+        else if (button == SaveChanges::CancelClose)
+            saveChanges->buttonCancel->click();
+        return saveChanges->result();
+    });
 }
 
 namespace {

@@ -63,6 +63,12 @@ inline QStringList captions(QMenu *menu)
 // unsaved changes included), then lets the Window menu drop their entries.
 void closeAllWindows();
 
+class RecordingPrompter;
+// Answers the next save-changes question by pressing a button ("DoSave",
+// "DontSave", "CancelClose") or, with an empty name, by dismissing it.
+// The question's text is stored in *question when given.
+void queueSaveChangesAnswer(RecordingPrompter &prompter, const QString &button, QString *question = nullptr);
+
 // The one-line texts of a window that a person would not see whole: every
 // visible label, check box, radio button, push button and text-showing tool
 // button that is narrower than its size hint and its text in its font (a

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class LexiconGateway;
+
+// Entering one new sign into the lexicon table `sign`: its key is one more
+// than the largest key (1 in an empty table), worked out by the insert
+// statement itself; the texts go in as bound values.
+namespace SignInsertion {
+
+struct Entry
+{
+    QString gloss; // upper-cased by the dialog
+    QString pos;
+    QString tokens; // the manual form as a token string
+    QString mouth;
+    bool allowSRC = false;
+    bool allowGOL = false;
+    bool allowLOC = false;
+};
+
+// The text with every line end (CR LF, CR or LF) and every tab made one
+// blank: lexicon rows travel as lines of tab-separated fields.
+QString singleLine(const QString &text);
+
+// The statement with its placeholders, and the values bound to them.
+QString statement(const Entry &entry);
+QVariantList values(const Entry &entry);
+
+// Inserts the entry; the empty text on success, else the message to show
+// (the store's own, or why nothing was tried), ending " (insert " + gloss + ")".
+// A null gateway counts as no connection.
+QString insert(LexiconGateway *gateway, const Entry &entry);
+
+} // namespace SignInsertion
