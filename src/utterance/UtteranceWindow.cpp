@@ -8,8 +8,11 @@
 #include "platform/MacRoman.h"
 #include "platform/Prompter.h"
 #include "sigml/windows/SiGMLWindows.h"
+#include "utterance/DragCanvas.h"
 #include "utterance/LexiconNotation.h"
 #include "utterance/SignCellDelegate.h"
+#include "utterance/SignTableEditing.h"
+#include "utterance/TierEditing.h"
 #include "utterance/sign/SignElement.h"
 #include "utterance/sign/SignWriter.h"
 #include "windowkit/Menu.h"
@@ -105,6 +108,8 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
     connect(signs, &ReorderTableView::rowsDropped, this, [this](int first, int count, int newPosition) {
         guarded([&] { signs_DragReorderRows(first, count, newPosition); });
     });
+    new SignDropTarget(*this);
+    dragCanvas = new DragCanvas(signs, m_model);
 
     addButton1 = addButton(QStringLiteral("addButton1"), 10, 60, QStringLiteral("Adds a new sign to the utterance"));
     addButton1->setIcon(ProgramResources::Plus());
@@ -285,12 +290,22 @@ bool UtteranceWindow::signs_CellClick(int, int column)
 
 void UtteranceWindow::signs_DoubleClick()
 {
-    // Tier editing of the clicked column comes with the tier editors.
+    TierEditing::DoubleClick(*this, firstSelectedRow(), clickColumn);
 }
 
-void UtteranceWindow::signs_DragReorderRows(int, int, int)
+void UtteranceWindow::signs_DragReorderRows(int first, int count, int newPosition)
 {
-    // Reordering signs comes with adding and removing them.
+    SignTableEditing::DragReorderRows(*this, first, count, newPosition);
+}
+
+void UtteranceWindow::signs_DropObject(const QStringList &texts)
+{
+    SignTableEditing::DropObject(*this, texts);
+}
+
+void UtteranceWindow::InsertNewSign(const QString &key)
+{
+    SignTableEditing::InsertNewSign(*this, key);
 }
 
 void UtteranceWindow::addButton1_Action()
@@ -306,7 +321,7 @@ UtteranceWindow::NewSignOpener UtteranceWindow::setNewSignOpener(NewSignOpener o
 
 void UtteranceWindow::deleteButton_Action()
 {
-    // Removing signs comes with adding and reordering them.
+    SignTableEditing::DeleteSelected(*this);
 }
 
 void UtteranceWindow::KelvoSiGML_Action()

@@ -10,10 +10,12 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class Anchoring;
+class DragCanvas;
 class QPlainTextEdit;
 class QToolButton;
 class SmartSplitter;
@@ -48,6 +50,8 @@ public:
     QToolButton *addButton1 = nullptr;
     QToolButton *deleteButton = nullptr;
     QToolButton *KelvoSiGML = nullptr;
+    // The cell links' overlay on the table's rows.
+    DragCanvas *dragCanvas = nullptr;
     SignTableModel *signsModel() const { return m_model; }
 
     // The `utterance` element being edited, shared with the document's tree.
@@ -83,6 +87,10 @@ public:
     void signs_DoubleClick();
     // The rows [first, first + count) were dragged before row newPosition.
     void signs_DragReorderRows(int first, int count, int newPosition);
+    // The texts of a drop on the table: lexicon keys append their signs.
+    void signs_DropObject(const QStringList &texts);
+    // Appends the lexicon sign of that signID.
+    void InsertNewSign(const QString &key);
     void addButton1_Action();
     void deleteButton_Action();
     void KelvoSiGML_Action();
