@@ -117,8 +117,10 @@ bool CellEdit::unlock()
 void CellEdit::gloss()
 {
     const auto glossAttribute = sign->GetAttribute(QStringLiteral("gloss"));
-    // Only the gloss's first ";" may divide the pair: its own go.
-    const QString glossText = glossAttribute->GetXMLValue().remove(QLatin1Char(';'));
+    // Only the first ";" of the pair may divide it, so the gloss goes without
+    // its own (and as its value: the written form would bring the ";" of
+    // entity references).
+    const QString glossText = glossAttribute->GetValue().remove(QLatin1Char(';'));
     const QString description = SignElement::text(sign->GetElement(QStringLiteral("signdescription")));
     const QString given = DescriptionPair::join(glossText, description);
     const QString result = Editors::DescribeSign(given);
