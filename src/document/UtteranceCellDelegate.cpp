@@ -1,7 +1,6 @@
 #include "document/UtteranceCellDelegate.h"
 
 #include "document/UtteranceListModel.h"
-#include "windowkit/CellBorders.h"
 
 #include <QKeyEvent>
 #include <QPersistentModelIndex>

@@ -6,11 +6,14 @@
 #include "document/DocumentWindows.h"
 #include "lexicon/windows/LexiconWindows.h"
 #include "platform/Keys.h"
+#include "platform/Prompter.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/windows/sigmlWindow.h"
-#include "utterance/UtteranceWindows.h"
 #include "signentry/InsertSignW.h"
 #include "signentry/IntonationMarks.h"
+#include "signentry/NewSign.h"
+#include "utterance/UtteranceWindow.h"
+#include "utterance/UtteranceWindows.h"
 
 namespace {
 // The classifier chooser reaches the avatar link through a seam of its own:
@@ -32,6 +35,12 @@ void ProgramWindows::registerAll()
     registerAvatarLink();
     // "New Sign" of the signs database window enters a sign into the lexicon.
     LexiconWindows::setSignEntryOpener([] { InsertSignW::open(); });
+    // The add button of an utterance window: a New Sign dialog modal to the
+    // window, appending to its utterance.
+    UtteranceWindow::setNewSignOpener([](UtteranceWindow &window) {
+        NewSign dialog(&window, &window);
+        Prompter::instance().runModal(&dialog);
+    });
     // The New Sign dialog lists the intonation marks the application read at start-up.
     IntonationMarks::setSource([] { return App().IntonationMarks; });
 }

@@ -1,25 +1,6 @@
 #include "utterance/LexiconNotation.h"
 
-#include <optional>
-
-namespace {
-// A key reaches SQL only as a whole number: an optional minus and digits,
-// blanks around them removed.
-std::optional<qlonglong> wholeNumber(const QString &text)
-{
-    const QString key = text.trimmed();
-    const qsizetype start = key.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (key.size() == start)
-        return std::nullopt;
-    for (qsizetype i = start; i < key.size(); ++i) {
-        if (key.at(i) < QLatin1Char('0') || key.at(i) > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const qlonglong value = key.toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(value) : std::nullopt;
-}
-} // namespace
+#include "lexicon/SignID.h"
 
 LexiconNotation::LexiconNotation(LexiconGateway *gateway)
     : m_gateway(gateway)
@@ -34,7 +15,8 @@ QString LexiconNotation::statement()
 
 QString LexiconNotation::operator()(const QString &signid)
 {
-    const auto key = wholeNumber(signid);
+    // A key reaches SQL only as a whole number, blanks around it removed.
+    const auto key = SignID::parse(signid.trimmed());
     if (!key || !m_gateway)
         return QString();
     if (!m_query)

@@ -8,8 +8,9 @@
 #include "platform/MacRoman.h"
 #include "platform/Prompter.h"
 #include "sigml/windows/SiGMLWindows.h"
-#include "utterance/DragCanvas.h"
+#include "utterance/CellLinks.h"
 #include "utterance/LexiconNotation.h"
+#include "utterance/Proposals.h"
 #include "utterance/SignCellDelegate.h"
 #include "utterance/SignTableEditing.h"
 #include "utterance/TierEditing.h"
@@ -105,11 +106,18 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
             signs_CellClick(index.row(), index.column());
     });
     connect(signs, &QTableView::doubleClicked, this, [this] { guarded([this] { signs_DoubleClick(); }); });
+    // The cell links' overlay. It lets every press through to the table
+    // until the links take the Option-key presses.
+    DragCanvas = new QWidget(signs);
+    DragCanvas->setObjectName(QStringLiteral("DragCanvas"));
+    DragCanvas->setFocusPolicy(Qt::NoFocus);
+    DragCanvas->setAttribute(Qt::WA_TransparentForMouseEvents);
+    DragCanvas->setAttribute(Qt::WA_NoSystemBackground);
+    cellLinks = new CellLinks(signs, m_model, DragCanvas);
     connect(signs, &ReorderTableView::rowsDropped, this, [this](int first, int count, int newPosition) {
         guarded([&] { signs_DragReorderRows(first, count, newPosition); });
     });
     new SignDropTarget(*this);
-    dragCanvas = new DragCanvas(signs, m_model);
 
     addButton1 = addButton(QStringLiteral("addButton1"), 10, 60, QStringLiteral("Adds a new sign to the utterance"));
     addButton1->setIcon(ProgramResources::Plus());
@@ -138,6 +146,8 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
             QRect(0, 0, ContentWidth, 40) },
         { splitter, Anchoring::Locks(Anchoring::LockLeft | Anchoring::LockRight), QRect(0, 40, ContentWidth, 13) },
         { signs, Anchoring::AllSides(), QRect(59, 52, 743, 240) },
+        // In the table's coordinates until DragCanvas_Open lays it over the rows.
+        { DragCanvas, Anchoring::AllSides(), QRect(176, 41, 319, 143) },
         { addButton1, Anchoring::Locks(), QRect(10, 60, ButtonSize, ButtonSize) },
         { deleteButton, Anchoring::Locks(), QRect(10, 108, ButtonSize, ButtonSize) },
         { KelvoSiGML, Anchoring::Locks(), QRect(9, 156, ButtonSize, ButtonSize) },
@@ -146,6 +156,7 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
     for (const auto &control : layout)
         m_anchoring->add(control.widget, control.locks, control.rect);
     m_anchoring->fitTexts();
+    DragCanvas_Open();
 
     // The splitter attaches the controls while it opens.
     connect(splitter, &SmartSplitter::Open, this, [this] { guarded([this] { splitter_Open(); }); });
@@ -177,6 +188,17 @@ void UtteranceWindow::splitter_Open()
     for (QWidget *control : { static_cast<QWidget *>(addButton1), static_cast<QWidget *>(deleteButton),
              static_cast<QWidget *>(KelvoSiGML), static_cast<QWidget *>(signs), static_cast<QWidget *>(sourceText) })
         splitter->attach(control);
+}
+
+void UtteranceWindow::DragCanvas_Open()
+{
+    // The overlay begins at the top of the first row, whatever height the
+    // heading has, and keeps its distances to the table's sides from then on.
+    const QRect table = m_anchoring->logicalGeometry(signs);
+    const int frame = signs->frameWidth();
+    const int top = frame + signs->horizontalHeader()->sizeHint().height();
+    m_anchoring->setLogicalGeometry(
+        DragCanvas, QRect(frame, top, table.width() - 2 * frame, table.height() - top - frame));
 }
 
 void UtteranceWindow::SetContent(const MyXMLElementRef &element)
@@ -227,6 +249,47 @@ void UtteranceWindow::UpdateXML(int index, const QString &tier, const QString &a
 {
     if (contents && SignWriter::UpdateTierAttribute(*contents, index, tier, attribute, value) && FatherWindow)
         FatherWindow->SetNeedsSave(true);
+}
+
+int UtteranceWindow::signCount() const
+{
+    return contents ? contents->ElementCount() : 0;
+}
+
+void UtteranceWindow::storeTier(int index, const QString &tier, const QString &text)
+{
+    if (contents && SignWriter::StoreTier(*contents, index, tier, text) && FatherWindow)
+        FatherWindow->SetNeedsSave(true);
+}
+
+int UtteranceWindow::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void UtteranceWindow::appendRow(const QString &gloss)
+{
+    SignTableModel::Row row;
+    row.cells[TierColumn::Gloss] = gloss;
+    m_model->appendRow(row);
+}
+
+void UtteranceWindow::setCell(int row, int column, const QString &text)
+{
+    m_model->setCellText(row, column, text);
+}
+
+void UtteranceWindow::setRowBorders(int row)
+{
+    m_model->setBordered(row, true);
+}
+
+void UtteranceWindow::refreshDocumentRow()
+{
+    if (!FatherWindow)
+        return;
+    FatherWindow->UpdateRowFromXML(utteranceID);
+    FatherWindow->SetNeedsSave(true);
 }
 
 void UtteranceWindow::ReadTableFromXML()
@@ -334,9 +397,9 @@ void UtteranceWindow::KelvoSiGML_Action()
     SiGMLWindows::PlaySigns(*contents, firstSelectedRow(), selectedRowCount(), mySocket);
 }
 
-void UtteranceWindow::OpenHelperWindow(bool)
+void UtteranceWindow::OpenHelperWindow(bool force)
 {
-    // The phrase proposals come with the proposals window.
+    Proposals::OpenHelperWindow(sourceText->toPlainText(), contents.get(), force);
 }
 
 int UtteranceWindow::firstSelectedRow() const

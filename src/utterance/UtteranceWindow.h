@@ -2,6 +2,7 @@
 
 #include "document/UtteranceWindowInterface.h"
 #include "sigml/KelvoSocket.h"
+#include "utterance/SignAppendTarget.h"
 #include "utterance/SignTableModel.h"
 #include "windowkit/ReorderTableView.h"
 #include "windowkit/WindowMenuWindow.h"
@@ -15,7 +16,7 @@
 #include <functional>
 
 class Anchoring;
-class DragCanvas;
+class CellLinks;
 class QPlainTextEdit;
 class QToolButton;
 class SmartSplitter;
@@ -33,10 +34,12 @@ class TextWindow;
 // the cells of its table. Its document window opens it (UtteranceWindows),
 // renumbers and retitles it when rows before it change, and closes it when
 // its utterance leaves the document or the document closes; a window so
-// detached writes nothing any more.
+// detached writes nothing any more. The New Sign dialog appends its signs
+// through it (SignAppendTarget).
 class UtteranceWindow
     : public WindowMenuWindow
     , public UtteranceWindowInterface
+    , public SignAppendTarget
 {
     Q_OBJECT
 public:
@@ -50,8 +53,11 @@ public:
     QToolButton *addButton1 = nullptr;
     QToolButton *deleteButton = nullptr;
     QToolButton *KelvoSiGML = nullptr;
-    // The cell links' overlay on the table's rows.
-    DragCanvas *dragCanvas = nullptr;
+    // The transparent overlay over the table's rows that carries the cell
+    // links; a child of `signs`.
+    QWidget *DragCanvas = nullptr;
+    // The cell links drawn on it.
+    CellLinks *cellLinks = nullptr;
     SignTableModel *signsModel() const { return m_model; }
 
     // The `utterance` element being edited, shared with the document's tree.
@@ -67,10 +73,19 @@ public:
     // Writing into the utterance. Positions count its signs from 1; an
     // invalid one changes nothing. Each marks the document modified as it
     // changes it; only the utterance attribute refreshes the document row.
-    void AddNewSignToXML(const QString &gloss, const QString &signid);
-    void UpdateXML(int index, const QString &tier, const QString &text);
+    void AddNewSignToXML(const QString &gloss, const QString &signid) override;
+    void UpdateXML(int index, const QString &tier, const QString &text) override;
     void UpdateXML(const QString &name, const QString &value);
-    void UpdateXML(int index, const QString &tier, const QString &attribute, const QString &value);
+    void UpdateXML(int index, const QString &tier, const QString &attribute, const QString &value) override;
+
+    // What the New Sign dialog needs beyond the writers.
+    int signCount() const override;
+    void storeTier(int index, const QString &tier, const QString &text) override;
+    int rowCount() const override;
+    void appendRow(const QString &gloss) override;
+    void setCell(int row, int column, const QString &text) override;
+    void setRowBorders(int row) override;
+    void refreshDocumentRow() override;
 
     // Reading the table.
     void ReadTableFromXML() override;
@@ -95,6 +110,8 @@ public:
     void deleteButton_Action();
     void KelvoSiGML_Action();
     void splitter_Open();
+    // Lays the overlay over the table's rows, below the heading.
+    void DragCanvas_Open();
     void sourceText_LostFocus();
     void AddMenuHandlers();
     bool _FileClose_Action();
@@ -104,8 +121,9 @@ public:
     // Offers the lexicon server's phrase proposals for the sentence.
     void OpenHelperWindow(bool force);
 
-    // What the add button opens: the New Sign dialog, registered by the sign
-    // entry's code. None: the button does nothing. Returns the one replaced.
+    // What the add button opens: a New Sign dialog modal to the window and
+    // appending to it, registered by the program (the dialog lives above this
+    // window). None: the button does nothing. Returns the one replaced.
     using NewSignOpener = std::function<void(UtteranceWindow &window)>;
     static NewSignOpener setNewSignOpener(NewSignOpener opener);
 

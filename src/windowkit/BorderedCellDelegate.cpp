@@ -1,6 +1,6 @@
 #include "windowkit/BorderedCellDelegate.h"
 
-#include <QPainter>
+#include "windowkit/CellBorders.h"
 
 BorderedCellDelegate::BorderedCellDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -16,15 +16,5 @@ void BorderedCellDelegate::paintBorders(QPainter *painter, const QStyleOptionVie
 {
     if (!index.data(BorderedRole).toBool())
         return;
-    painter->save();
-    const QRect cell = option.rect;
-    QPen pen(option.palette.color(QPalette::Mid));
-    pen.setWidth(0);
-    pen.setStyle(Qt::SolidLine);
-    painter->setPen(pen);
-    painter->drawLine(cell.topRight(), cell.bottomRight());
-    pen.setStyle(Qt::DotLine);
-    painter->setPen(pen);
-    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-    painter->restore();
+    CellBorders::draw(painter, option.rect, option.palette);
 }

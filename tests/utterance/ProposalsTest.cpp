@@ -8,11 +8,13 @@
 #include "lexicon/windows/QueryListModel.h"
 #include "lexicon/windows/QueryListbox.h"
 #include "utterance/Proposals.h"
+#include "utterance/UtteranceWindow.h"
 #include "xml/MyXMLElement.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -127,6 +129,29 @@ TEST_F(ProposalsTest, ANewUtteranceGetsTheServersProposals)
     Proposals::OpenHelperWindow(QStringLiteral("Good"), nullptr, false);
     ASSERT_TRUE(Proposals::openWindow());
     EXPECT_EQ(rows(*Proposals::openWindow()), QStringList { QStringLiteral("GOOD|good|types|3") });
+}
+
+TEST_F(ProposalsTest, AnUtteranceWindowAsksForItsOwnSentence)
+{
+    QPointer<UtteranceWindow> window = new UtteranceWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const auto utterance = std::make_shared<MyXMLElement>(QStringLiteral("utterance"));
+    window->SetContent(utterance);
+    window->SetSourceText(QStringLiteral("Good morning!"));
+    window->OpenHelperWindow(false);
+    ASSERT_TRUE(Proposals::openWindow());
+    EXPECT_EQ(rows(*Proposals::openWindow()),
+        (QStringList { QStringLiteral("GOOD|good|types|3"), QStringLiteral("GOOD MORNING|good morning|tags|1"),
+            QStringLiteral("MORNING|morning|types|4") }));
+
+    // With a sign, only when forced.
+    utterance->AddObject(std::make_shared<MyXMLElement>(QStringLiteral("sign")));
+    window->SetSourceText(QStringLiteral("Good"));
+    window->OpenHelperWindow(false);
+    EXPECT_EQ(rows(*Proposals::openWindow()).size(), 3);
+    window->OpenHelperWindow(true);
+    EXPECT_EQ(rows(*Proposals::openWindow()), QStringList { QStringLiteral("GOOD|good|types|3") });
+    window->close();
 }
 
 TEST(ProposalsOnOtherStores, NoWindowOpens)

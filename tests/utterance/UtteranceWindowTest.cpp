@@ -10,7 +10,9 @@
 #include "platform/RecordingPrompter.h"
 #include "platform/WindowRegistry.h"
 #include "sigml/SiGML.h"
+#include "signentry/NewSign.h"
 #include "support/AvatarPlayer.h"
+#include "support/Seams.h"
 #include "support/TestFolder.h"
 #include "support/WindowTestSupport.h"
 #include "utterance/LexiconNotation.h"
@@ -18,6 +20,8 @@
 #include "utterance/SignTableModel.h"
 #include "utterance/UtteranceWindow.h"
 #include "utterance/UtteranceWindows.h"
+#include "utterance/sign/SignElement.h"
+#include "windowkit/HamNosysField.h"
 #include "windowkit/Menu.h"
 #include "windowkit/WindowClass.h"
 #include "windowkit/WindowGlobals.h"
@@ -30,6 +34,9 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -613,4 +620,90 @@ TEST_F(UtteranceWindowTest, TheAvatarButtonPlaysTheBlockFromTheFirstSelectedSign
     EXPECT_EQ(QString::fromUtf8(avatar.player().finished().front()),
         SiGML::WrapSiGML(SiGML::ExtractSiGMLfromUtterance(*window->contents, 1, 2)));
     EXPECT_FALSE(father->GetNeedsSave());
+}
+
+TEST_F(UtteranceWindowTest, AHamNoSysCellIsDrawnWithTheLoadedHamNoSysFont)
+{
+    {
+        ProgramFolderScope programFolder { QStringLiteral(ORVIK_PROGRAM_DIR) };
+        ASSERT_TRUE(HamNoSysFont::load());
+    }
+    TextWindow *father = openStory(QStringLiteral("<utterance spoken=\"s\">") + HouseSign + "</utterance>");
+    UtteranceWindow *window = openRow(father, 0);
+    ExposedDelegate delegate;
+    QStyleOptionViewItem option;
+    option.initFrom(window->signs);
+    delegate.initStyleOption(&option, window->signsModel()->index(0, TierColumn::HamNoSys));
+    // Named as the table always named it; font matching ignores letter case.
+    EXPECT_EQ(option.font.family().compare(HamNoSysFont::family(), Qt::CaseInsensitive), 0);
+    EXPECT_EQ(option.font.pointSize(), 16);
+    // The glyphs come from the font file the program brings, not from a stand-in.
+    const QRawFont drawn = QRawFont::fromFont(option.font);
+    const QRawFont file(QStringLiteral(ORVIK_PROGRAM_DIR "/") + HamNoSysFont::fileName(), 16);
+    ASSERT_TRUE(drawn.isValid() && file.isValid());
+    ASSERT_FALSE(file.fontTable("cmap").isEmpty());
+    EXPECT_EQ(drawn.fontTable("cmap"), file.fontTable("cmap"));
+    EXPECT_EQ(drawn.fontTable("glyf"), file.fontTable("glyf"));
+    const QString cell = window->signsModel()->cellText(0, TierColumn::HamNoSys);
+    ASSERT_FALSE(cell.isEmpty());
+    for (const QChar symbol : cell)
+        EXPECT_TRUE(drawn.supportsCharacter(symbol)) << int(symbol.unicode());
+}
+
+TEST_F(UtteranceWindowTest, TheLinkOverlayLiesOverTheRowsAndGrowsWithTheTable)
+{
+    TextWindow *father = openStory(QStringLiteral("<utterance spoken=\"s\">") + HouseSign + "</utterance>");
+    UtteranceWindow *window = openRow(father, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(window->DragCanvas);
+    EXPECT_EQ(window->DragCanvas->parentWidget(), window->signs);
+    EXPECT_EQ(window->DragCanvas->focusPolicy(), Qt::NoFocus);
+    // Its top is the top of the first row.
+    const QRect rows = window->DragCanvas->geometry();
+    const QRect firstRow = window->signs->visualRect(window->signsModel()->index(0, 0));
+    EXPECT_EQ(rows.top(), window->signs->viewport()->mapTo(window->signs, firstRow.topLeft()).y());
+    EXPECT_EQ(rows.left(), window->signs->frameWidth());
+
+    window->resize(window->width() + 100, window->height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(window->DragCanvas->geometry(), rows.adjusted(0, 0, 100, 50));
+    // Clicks go through to the table's rows.
+    QTest::mouseClick(window->signs->viewport(), Qt::LeftButton, {}, firstRow.center());
+    EXPECT_EQ(window->selectedRowCount(), 1);
+}
+
+TEST_F(UtteranceWindowTest, TheAddButtonAppendsThroughANewSignDialogModalToTheWindow)
+{
+    TextWindow *father = openStory(QStringLiteral("<utterance spoken=\"s\">") + BigSign + "</utterance>");
+    UtteranceWindow *window = openRow(father, 0);
+    ASSERT_FALSE(father->GetNeedsSave());
+    QPointer<NewSign> opened;
+    prompter.queueModal([&](QDialog *dialog) {
+        auto *newSign = qobject_cast<NewSign *>(dialog);
+        if (!newSign) {
+            ADD_FAILURE() << "not a New Sign dialog";
+            return 0;
+        }
+        opened = newSign;
+        EXPECT_EQ(newSign->parentWidget(), window);
+        EXPECT_EQ(newSign->utterance, static_cast<SignAppendTarget *>(window));
+        newSign->TabPanel1->setCurrentIndex(NewSign::FormTab);
+        newSign->hamnosys->setText(ham(QStringLiteral("hamfist,hamextfingeru")));
+        newSign->SelectButton->click();
+        return newSign->QDialog::result();
+    });
+    QTest::mouseClick(window->addButton1, Qt::LeftButton);
+    EXPECT_FALSE(opened) << "each click has a dialog of its own";
+
+    ASSERT_EQ(window->contents->ElementCount(), 2);
+    const auto sign = window->contents->GetElement(2);
+    EXPECT_EQ(SignElement::gloss(*sign), QStringLiteral("$PROD"));
+    EXPECT_EQ(SignElement::tierValue(*sign, SignTier::HamNoSys), QStringLiteral("hamfist,hamextfingeru"));
+    EXPECT_TRUE(SignElement::isLocked(*sign, SignTier::Hand));
+    ASSERT_EQ(window->signsModel()->rowCount(), 2);
+    EXPECT_EQ(window->signsModel()->cellText(1, TierColumn::Gloss), QStringLiteral("$PROD"));
+    EXPECT_EQ(window->signsModel()->cellText(1, TierColumn::HamNoSys), ham(QStringLiteral("hamfist,hamextfingeru")));
+    EXPECT_TRUE(window->signsModel()->isBordered(1));
+    EXPECT_TRUE(father->GetNeedsSave());
+    EXPECT_TRUE(father->utterancesModel()->cellText(0, 1).contains(QStringLiteral("$PROD")));
 }

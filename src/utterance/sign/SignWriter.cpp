@@ -118,6 +118,15 @@ bool UpdateTier(MyXMLElement &utterance, int position, const QString &tier, cons
     return true;
 }
 
+bool StoreTier(MyXMLElement &utterance, int position, const QString &tier, const QString &text)
+{
+    const auto sign = signAt(utterance, position);
+    if (!sign)
+        return false;
+    setText(*childOrNew(*sign, tier), text);
+    return true;
+}
+
 bool UpdateAttribute(MyXMLElement &element, const QString &name, const QString &value)
 {
     if (const auto attribute = element.GetAttribute(name)) {

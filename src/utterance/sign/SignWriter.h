@@ -33,6 +33,10 @@ MyXMLElementRef AddNewSign(MyXMLElement &utterance, const QString &gloss, const 
 // takes the value as its text. True when a text was set.
 bool UpdateTier(MyXMLElement &utterance, int position, const QString &tier, const QString &value);
 
+// Sets the text of a tier of the sign at position exactly as given (the
+// tier created when missing). True when the sign exists.
+bool StoreTier(MyXMLElement &utterance, int position, const QString &tier, const QString &text);
+
 // Sets an attribute (name matched without regard to letter case): a missing
 // one is appended unless the value is empty; a present one takes the value
 // unless it differs only in letter case. True when something changed.

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QLine>
-#include <QWidget>
+#include <QObject>
 
 class QTableView;
+class QWidget;
 class SignTableModel;
 
 // The overlay of cell links on the sign table: with the Option key held, a
@@ -13,18 +14,18 @@ class SignTableModel;
 // button is down. A link changes that one cell of the table and nothing
 // else: the utterance, the document and its modified mark stay as they are.
 //
-// The overlay lies over the table's rows (its viewport) and follows it when
-// the window or the splitter resizes the table. It takes no event itself:
-// the table's presses come to it first, and only those made with the Option
-// key stay with it, so every other click, double-click and row drag reaches
-// the table. Points are in the viewport's coordinates and rows and columns
+// The line is drawn on the window's overlay over the table's rows (its
+// DragCanvas), which takes no event itself: the presses on the table's rows
+// come here first, and only those made with the Option key stay here, so
+// every other click, double-click and row drag reaches the table. Points are
+// in the coordinates of the table's rows (its viewport), and rows and columns
 // are found through the table's scroll position, so a scrolled table links
 // the cells under the pointer.
-class DragCanvas : public QWidget
+class CellLinks : public QObject
 {
     Q_OBJECT
 public:
-    DragCanvas(QTableView *table, SignTableModel *model);
+    CellLinks(QTableView *table, SignTableModel *model, QWidget *overlay);
 
     // The handlers of a press, a move with the button down and the release.
     // The press returns true when it takes the press (always with the
@@ -44,19 +45,19 @@ public:
     // Applies a link from the source cell to the target cell.
     void Connect(int sourceRow, int sourceColumn, int targetRow, int targetColumn);
 
-    // The line being drawn; null when none is.
+    // The line being drawn, in the table's row coordinates; null when none is.
     QLine line() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Lies over the table's rows.
-    void DragCanvas_Open();
+    void paintLine();
+    bool mouseEvent(QEvent *event);
 
     QTableView *m_table;
     SignTableModel *m_model;
+    QWidget *m_overlay;
     // The press being followed (taken or refused), until its release.
     bool m_pressed = false;
     // Where the link started (-1 after a refused press), the end of the line

@@ -1,4 +1,4 @@
-#include "utterance/DragCanvas.h"
+#include "utterance/CellLinks.h"
 
 #include "platform/Guarded.h"
 #include "platform/Keys.h"
@@ -16,30 +16,22 @@ const QString HoldMouth = QStringLiteral("/HOLD/");
 const QString NoValue = QStringLiteral("--");
 } // namespace
 
-DragCanvas::DragCanvas(QTableView *table, SignTableModel *model)
-    : QWidget(table)
+CellLinks::CellLinks(QTableView *table, SignTableModel *model, QWidget *overlay)
+    : QObject(table)
     , m_table(table)
     , m_model(model)
+    , m_overlay(overlay)
 {
-    setObjectName(QStringLiteral("DragCanvas"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
     table->viewport()->installEventFilter(this);
-    DragCanvas_Open();
+    overlay->installEventFilter(this);
 }
 
-void DragCanvas::DragCanvas_Open()
-{
-    setGeometry(m_table->viewport()->geometry());
-    raise();
-}
-
-QLine DragCanvas::line() const
+QLine CellLinks::line() const
 {
     return m_drawing ? QLine(source_x, source_y, old_x, old_y) : QLine();
 }
 
-int DragCanvas::FindColumn(int x) const
+int CellLinks::FindColumn(int x) const
 {
     if (x < 0)
         return -1;
@@ -54,7 +46,7 @@ int DragCanvas::FindColumn(int x) const
     return -1;
 }
 
-int DragCanvas::FindRow(int y) const
+int CellLinks::FindRow(int y) const
 {
     const int rowHeight = m_table->verticalHeader()->defaultSectionSize();
     if (rowHeight <= 0)
@@ -64,7 +56,7 @@ int DragCanvas::FindRow(int y) const
     return row < 0 || row >= m_model->rowCount() ? -1 : row;
 }
 
-bool DragCanvas::DragCanvas_MouseDown(int x, int y)
+bool CellLinks::DragCanvas_MouseDown(int x, int y)
 {
     if (!Keys::optionKey())
         return false;
@@ -81,22 +73,22 @@ bool DragCanvas::DragCanvas_MouseDown(int x, int y)
     return true;
 }
 
-void DragCanvas::DragCanvas_MouseDrag(int x, int y)
+void CellLinks::DragCanvas_MouseDrag(int x, int y)
 {
     if (source_x == -1 || (x == old_x && y == old_y))
         return;
     m_drawing = true;
     old_x = x;
     old_y = y;
-    update();
+    m_overlay->update();
 }
 
-void DragCanvas::DragCanvas_MouseUp(int x, int y)
+void CellLinks::DragCanvas_MouseUp(int x, int y)
 {
     if (source_x == -1)
         return;
     m_drawing = false;
-    update();
+    m_overlay->update();
     const int targetRow = FindRow(y);
     const int targetColumn = FindColumn(x);
     // A cell of another kind, or no cell: nothing, without a beep.
@@ -111,7 +103,7 @@ void DragCanvas::DragCanvas_MouseUp(int x, int y)
     Connect(sourceRow, sourceColumn, targetRow, targetColumn);
 }
 
-void DragCanvas::Connect(int sourceRow, int sourceColumn, int targetRow, int targetColumn)
+void CellLinks::Connect(int sourceRow, int sourceColumn, int targetRow, int targetColumn)
 {
     switch (LinkKind::ColumnType(sourceColumn)) {
     case LinkKind::Location:
@@ -127,54 +119,58 @@ void DragCanvas::Connect(int sourceRow, int sourceColumn, int targetRow, int tar
     }
 }
 
-bool DragCanvas::eventFilter(QObject *watched, QEvent *event)
+bool CellLinks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_table->viewport())
-        return QWidget::eventFilter(watched, event);
+    if (watched == m_overlay && event->type() == QEvent::Paint)
+        paintLine();
+    else if (watched == m_table->viewport() && mouseEvent(event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+bool CellLinks::mouseEvent(QEvent *event)
+{
     switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::Move:
-        DragCanvas_Open();
-        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
-            break;
+            return false;
         const QPoint p = mouse->position().toPoint();
         bool taken = false;
         guarded([&] { taken = DragCanvas_MouseDown(p.x(), p.y()); });
-        if (!taken)
-            break;
-        m_pressed = true;
-        return true;
+        m_pressed = taken;
+        return taken;
     }
     case QEvent::MouseMove:
-        if (m_pressed) {
+        if (!m_pressed)
+            return false;
+        {
             const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
             guarded([&] { DragCanvas_MouseDrag(p.x(), p.y()); });
-            return true;
         }
-        break;
+        return true;
     case QEvent::MouseButtonRelease:
-        if (m_pressed && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            m_pressed = false;
+        if (!m_pressed || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        m_pressed = false;
+        {
             const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
             guarded([&] { DragCanvas_MouseUp(p.x(), p.y()); });
-            return true;
         }
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
 }
 
-void DragCanvas::paintEvent(QPaintEvent *)
+void CellLinks::paintLine()
 {
     if (!m_drawing)
         return;
-    QPainter painter(this);
+    // From the rows' coordinates to the overlay's, wherever the window laid it.
+    const QPoint shift = m_table->viewport()->mapTo(m_overlay->parentWidget(), QPoint()) - m_overlay->pos();
+    QPainter painter(m_overlay);
     painter.setPen(QPen(QColor(255, 0, 0)));
-    painter.drawLine(source_x, source_y, old_x, old_y);
+    painter.drawLine(line().translated(shift));
 }
