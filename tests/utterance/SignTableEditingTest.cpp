@@ -156,6 +156,8 @@ TEST_F(SignTableEditingTest, KeysPrefixesAndOtherTexts)
     auto *rowDrag = new QMimeData;
     rowDrag->setData(window->signs->reorderMimeType(), "0,1");
     rowDrag->setText(QStringLiteral("signID=12"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, rowDrag, Qt::LeftButton, {});
+    QApplication::sendEvent(window->signs->viewport(), &enter);
     QDropEvent dropped(QPoint(5, 5), Qt::MoveAction, rowDrag, Qt::LeftButton, {});
     QApplication::sendEvent(window->signs->viewport(), &dropped);
     delete rowDrag;
