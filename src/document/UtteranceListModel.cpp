@@ -6,7 +6,7 @@
 #include "xml/MyXMLElement.h"
 
 UtteranceListModel::UtteranceListModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : RowListModel(parent)
 { }
 
 void UtteranceListModel::setDocument(SignedTextDocument *document)
@@ -61,11 +61,6 @@ void UtteranceListModel::refreshRow(int row)
     shown.spoken = fresh.spoken;
     shown.glosses = fresh.glosses;
     Q_EMIT dataChanged(index(row, SpokenColumn), index(row, GlossesColumn), { Qt::DisplayRole, Qt::EditRole });
-}
-
-int UtteranceListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int UtteranceListModel::columnCount(const QModelIndex &parent) const
@@ -128,50 +123,9 @@ Qt::ItemFlags UtteranceListModel::flags(const QModelIndex &index) const
     return result;
 }
 
-void UtteranceListModel::setRows(QList<Row> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
-
 void UtteranceListModel::clear()
 {
     setRows({});
-}
-
-void UtteranceListModel::appendRow(const Row &row)
-{
-    insertRow(int(m_rows.size()), row);
-}
-
-void UtteranceListModel::insertRow(int row, const Row &contents)
-{
-    if (row < 0 || row > m_rows.size())
-        throw OutOfBoundsException();
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows.insert(row, contents);
-    endInsertRows();
-}
-
-void UtteranceListModel::removeRow(int row)
-{
-    checkRow(row);
-    beginRemoveRows(QModelIndex(), row, row);
-    m_rows.removeAt(row);
-    endRemoveRows();
-}
-
-void UtteranceListModel::moveRow(int from, int to)
-{
-    checkRow(from);
-    checkRow(to);
-    if (from == to)
-        return;
-    // Qt names the place before which the row goes, counted before the move.
-    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
-    m_rows.move(from, to);
-    endMoveRows();
 }
 
 QString UtteranceListModel::cellText(int row, int column) const
@@ -195,23 +149,4 @@ void UtteranceListModel::setCellText(int row, int column, const QString &text)
         throw OutOfBoundsException();
     const QModelIndex changed = index(row, column);
     Q_EMIT dataChanged(changed, changed, { Qt::DisplayRole, Qt::EditRole });
-}
-
-bool UtteranceListModel::isBordered(int row) const
-{
-    checkRow(row);
-    return m_rows.at(row).bordered;
-}
-
-void UtteranceListModel::setBordered(int row, bool bordered)
-{
-    checkRow(row);
-    m_rows[row].bordered = bordered;
-    Q_EMIT dataChanged(index(row, 0), index(row, 1), { BorderedRole });
-}
-
-void UtteranceListModel::checkRow(int row) const
-{
-    if (row < 0 || row >= m_rows.size())
-        throw OutOfBoundsException();
 }

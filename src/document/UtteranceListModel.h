@@ -1,10 +1,19 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "platform/RowListModel.h"
+
 #include <QList>
 #include <QString>
 
 class SignedTextDocument;
+
+// A row of the utterance list.
+struct UtteranceListRow
+{
+    QString spoken;
+    QString glosses;
+    bool bordered = false;
+};
 
 // The cells of a document window's utterance list: two columns, the spoken
 // sentence (editable in place) and the glosses. The model holds the cells as
@@ -14,19 +23,14 @@ class SignedTextDocument;
 // tree empties the list until it is read again.
 // Rows read from the document carry the list's cell borders; rows added
 // otherwise keep the default look.
-class UtteranceListModel : public QAbstractTableModel
+class UtteranceListModel : public RowListModel<UtteranceListRow>
 {
     Q_OBJECT
 public:
     enum Column { SpokenColumn = 0, GlossesColumn = 1 };
-    enum Role { BorderedRole = Qt::UserRole + 1 };
+    enum Role { BorderedRole = RowListModel::BorderedRole };
 
-    struct Row
-    {
-        QString spoken;
-        QString glosses;
-        bool bordered = false;
-    };
+    using Row = UtteranceListRow;
 
     explicit UtteranceListModel(QObject *parent = nullptr);
 
@@ -39,36 +43,24 @@ public:
     // Both cells of a row again from its utterance.
     void refreshRow(int row);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // Replaces every row at once (one reset, however many rows).
-    void setRows(QList<Row> rows);
     void clear();
-    void appendRow(const Row &row);
-    void insertRow(int row, const Row &contents);
-    void removeRow(int row);
-    // Moves a row so that it ends at index to.
-    void moveRow(int from, int to);
 
     // Out-of-range rows or columns raise OutOfBoundsException.
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString &text);
-    bool isBordered(int row) const;
-    void setBordered(int row, bool bordered);
 
 Q_SIGNALS:
     // The person changed a cell's text in place.
     void cellTextEdited(int row, int column);
 
 private:
-    void checkRow(int row) const;
     Row readRow(int row) const;
 
-    QList<Row> m_rows;
     SignedTextDocument *m_document = nullptr;
 };

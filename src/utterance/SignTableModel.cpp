@@ -4,7 +4,7 @@
 #include "utterance/sign/SignElement.h"
 
 SignTableModel::SignTableModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : RowListModel(parent)
 { }
 
 void SignTableModel::readAll(const SignCells::NotationLookup &lexicon)
@@ -19,14 +19,7 @@ void SignTableModel::readAll(const SignCells::NotationLookup &lexicon)
                 rows.append({ SignCells::read(static_cast<const MyXMLElement &>(*node), lexicon), true });
         }
     }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
-
-int SignTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
+    setRows(std::move(rows));
 }
 
 int SignTableModel::columnCount(const QModelIndex &parent) const
@@ -85,53 +78,6 @@ void SignTableModel::setCellText(int row, int column, const QString &text)
     Q_EMIT dataChanged(changed, changed, { Qt::DisplayRole });
 }
 
-bool SignTableModel::isBordered(int row) const
-{
-    checkRow(row);
-    return m_rows.at(row).bordered;
-}
-
-void SignTableModel::setBordered(int row, bool bordered)
-{
-    checkRow(row);
-    m_rows[row].bordered = bordered;
-    Q_EMIT dataChanged(index(row, 0), index(row, TierColumn::Count - 1), { BorderedRole });
-}
-
-void SignTableModel::appendRow(const Row &row)
-{
-    insertRow(int(m_rows.size()), row);
-}
-
-void SignTableModel::insertRow(int row, const Row &contents)
-{
-    if (row < 0 || row > m_rows.size())
-        throw OutOfBoundsException();
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows.insert(row, contents);
-    endInsertRows();
-}
-
-void SignTableModel::removeRow(int row)
-{
-    checkRow(row);
-    beginRemoveRows(QModelIndex(), row, row);
-    m_rows.removeAt(row);
-    endRemoveRows();
-}
-
-void SignTableModel::moveRow(int from, int to)
-{
-    checkRow(from);
-    checkRow(to);
-    if (from == to)
-        return;
-    // Qt names the place before which the row goes, counted before the move.
-    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
-    m_rows.move(from, to);
-    endMoveRows();
-}
-
 bool SignTableModel::isLocked(int row, int column) const
 {
     if (!TierColumn::canBeLocked(column) || !m_utterance)
@@ -139,12 +85,6 @@ bool SignTableModel::isLocked(int row, int column) const
     const auto sign = m_utterance->GetElement(row + 1);
     const auto tier = SignTiers::fromPosition(column);
     return sign && tier && SignElement::isLocked(*sign, *tier);
-}
-
-void SignTableModel::checkRow(int row) const
-{
-    if (row < 0 || row >= m_rows.size())
-        throw OutOfBoundsException();
 }
 
 void SignTableModel::checkCell(int row, int column) const

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/RowListModel.h"
 #include "utterance/sign/SignCells.h"
 #include "xml/MyXMLElement.h"
 
-#include <QAbstractTableModel>
-#include <QList>
+// A row of the sign table: its 13 cells and whether it shows the borders.
+struct SignTableRow
+{
+    SignCells::Row cells;
+    bool bordered = false;
+};
 
 // The cells of an utterance window's sign table: 13 columns (TierColumn),
 // row r showing the sign at position r + 1 of the utterance. The model keeps
@@ -12,22 +17,18 @@
 // utterance, and the editing operations set the cells they change (a cell
 // link changes a cell alone, without the utterance). Which cells are locked
 // is not kept: it is read from the utterance whenever it is asked.
-class SignTableModel : public QAbstractTableModel
+class SignTableModel : public RowListModel<SignTableRow>
 {
     Q_OBJECT
 public:
     enum Role {
         // Rows read from the utterance carry the cell borders.
-        BorderedRole = Qt::UserRole + 1,
+        BorderedRole = RowListModel::BorderedRole,
         // The cell's tier is locked (SRC, GOL, LOC, Hand), read from the utterance now.
         LockedRole,
     };
 
-    struct Row
-    {
-        SignCells::Row cells;
-        bool bordered = false;
-    };
+    using Row = SignTableRow;
 
     explicit SignTableModel(QObject *parent = nullptr);
 
@@ -39,7 +40,6 @@ public:
     // goes with them); no rows without an utterance.
     void readAll(const SignCells::NotationLookup &lexicon);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -48,13 +48,6 @@ public:
     // Out-of-range rows or columns raise OutOfBoundsException.
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString &text);
-    bool isBordered(int row) const;
-    void setBordered(int row, bool bordered);
-    void appendRow(const Row &row);
-    void insertRow(int row, const Row &contents);
-    void removeRow(int row);
-    // Moves a row so that it ends at index to.
-    void moveRow(int from, int to);
 
     // The tier shown in a SRC, GOL, LOC or Hand cell has `editable` "false"
     // in the row's sign; any other cell, a row without a sign and a missing
@@ -62,9 +55,7 @@ public:
     bool isLocked(int row, int column) const;
 
 private:
-    void checkRow(int row) const;
     void checkCell(int row, int column) const;
 
-    QList<Row> m_rows;
     MyXMLElementRef m_utterance;
 };
