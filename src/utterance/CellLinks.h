@@ -7,7 +7,7 @@ class QTableView;
 class QWidget;
 class SignTableModel;
 
-// The overlay of cell links on the sign table: with the Option key held, a
+// Cell links on the sign table: with the Option key held, a
 // press on a cell, a drag to a cell of the same kind in another row and the
 // release give the first cell a value from the second (a location or limbs
 // cell its text, a mouth cell "/HOLD/"); a red line shows the link while the
