@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -106,6 +107,11 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
             signs_CellClick(index.row(), index.column());
     });
     connect(signs, &QTableView::doubleClicked, this, [this] { guarded([this] { signs_DoubleClick(); }); });
+    connect(signs, &ReorderTableView::rowsDropped, this, [this](int first, int count, int newPosition) {
+        guarded([&] { signs_DragReorderRows(first, count, newPosition); });
+    });
+    signs_Open();
+
     // The cell links' overlay. It lets every press through to the table
     // until the links take the Option-key presses.
     DragCanvas = new QWidget(signs);
@@ -114,10 +120,8 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
     DragCanvas->setAttribute(Qt::WA_TransparentForMouseEvents);
     DragCanvas->setAttribute(Qt::WA_NoSystemBackground);
     cellLinks = new CellLinks(signs, m_model, DragCanvas);
-    connect(signs, &ReorderTableView::rowsDropped, this, [this](int first, int count, int newPosition) {
-        guarded([&] { signs_DragReorderRows(first, count, newPosition); });
-    });
     new SignDropTarget(*this);
+    signs->installEventFilter(this);
 
     addButton1 = addButton(QStringLiteral("addButton1"), 10, 60, QStringLiteral("Adds a new sign to the utterance"));
     addButton1->setIcon(ProgramResources::Plus());
@@ -146,8 +150,6 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
             QRect(0, 0, ContentWidth, 40) },
         { splitter, Anchoring::Locks(Anchoring::LockLeft | Anchoring::LockRight), QRect(0, 40, ContentWidth, 13) },
         { signs, Anchoring::AllSides(), QRect(59, 52, 743, 240) },
-        // In the table's coordinates until DragCanvas_Open lays it over the rows.
-        { DragCanvas, Anchoring::AllSides(), QRect(176, 41, 319, 143) },
         { addButton1, Anchoring::Locks(), QRect(10, 60, ButtonSize, ButtonSize) },
         { deleteButton, Anchoring::Locks(), QRect(10, 108, ButtonSize, ButtonSize) },
         { KelvoSiGML, Anchoring::Locks(), QRect(9, 156, ButtonSize, ButtonSize) },
@@ -168,6 +170,8 @@ UtteranceWindow::~UtteranceWindow()
     // The field may lose the focus while the widgets go: nothing is written then.
     if (sourceText)
         sourceText->removeEventFilter(this);
+    if (signs)
+        signs->removeEventFilter(this);
     m_detached = true;
 }
 
@@ -192,13 +196,15 @@ void UtteranceWindow::splitter_Open()
 
 void UtteranceWindow::DragCanvas_Open()
 {
-    // The overlay begins at the top of the first row, whatever height the
-    // heading has, and keeps its distances to the table's sides from then on.
+    // The overlay covers the table's rows: it begins at the top of the first
+    // row, whatever height the heading has. It is placed from the table's
+    // size each time that changes (through the window's anchoring or the
+    // bar), so it is not governed by the anchoring itself.
     const QRect table = m_anchoring->logicalGeometry(signs);
     const int frame = signs->frameWidth();
     const int top = frame + signs->horizontalHeader()->sizeHint().height();
-    m_anchoring->setLogicalGeometry(
-        DragCanvas, QRect(frame, top, table.width() - 2 * frame, table.height() - top - frame));
+    DragCanvas->setGeometry(
+        frame, top, std::max(0, table.width() - 2 * frame), std::max(0, table.height() - top - frame));
 }
 
 void UtteranceWindow::SetContent(const MyXMLElementRef &element)
@@ -345,6 +351,16 @@ QString UtteranceWindow::ReadAttributeFromXML(const MyXMLElement *element, const
     return SignElement::attribute(element, name);
 }
 
+void UtteranceWindow::signs_Open()
+{
+    signs->setAcceptDrops(true);
+}
+
+bool UtteranceWindow::signs_HeaderPressed(int)
+{
+    return true;
+}
+
 bool UtteranceWindow::signs_CellClick(int, int column)
 {
     clickColumn = column;
@@ -450,6 +466,9 @@ bool UtteranceWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == sourceText && event->type() == QEvent::FocusOut && !m_detached)
         guarded([this] { sourceText_LostFocus(); });
+    // The overlay follows the table, whoever resized it.
+    if (watched == signs && event->type() == QEvent::Resize && DragCanvas)
+        DragCanvas_Open();
     return WindowMenuWindow::eventFilter(watched, event);
 }
 

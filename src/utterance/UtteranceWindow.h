@@ -97,6 +97,10 @@ public:
     QString GetAllGlossesFromXML() const;
 
     // The table's events.
+    // The table takes dropped text (what a drop does is the drop handler's).
+    void signs_Open();
+    // A pressed heading neither sorts nor changes anything.
+    bool signs_HeaderPressed(int column);
     bool signs_CellClick(int row, int column);
     // The tier editing of a double-clicked cell.
     void signs_DoubleClick();
@@ -110,7 +114,8 @@ public:
     void deleteButton_Action();
     void KelvoSiGML_Action();
     void splitter_Open();
-    // Lays the overlay over the table's rows, below the heading.
+    // Lays the overlay over the table's rows, below the heading; again
+    // whenever the table's size changes.
     void DragCanvas_Open();
     void sourceText_LostFocus();
     void AddMenuHandlers();

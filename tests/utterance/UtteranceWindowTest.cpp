@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -670,6 +671,24 @@ TEST_F(UtteranceWindowTest, TheLinkOverlayLiesOverTheRowsAndGrowsWithTheTable)
     // Clicks go through to the table's rows.
     QTest::mouseClick(window->signs->viewport(), Qt::LeftButton, {}, firstRow.center());
     EXPECT_EQ(window->selectedRowCount(), 1);
+
+    // The bar moved down: the table's top follows it, and the overlay still
+    // begins at its first row.
+    const auto send = [](QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    SmartSplitter *bar = window->splitter;
+    const int tableTop = window->signs->y();
+    const QPoint grip(bar->width() / 2, bar->height() / 2);
+    send(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    send(bar, QEvent::MouseMove, grip + QPoint(0, 30), Qt::LeftButton);
+    const QPoint global = bar->parentWidget()->mapToGlobal(bar->geometry().topLeft()) + grip + QPoint(0, 30);
+    send(bar, QEvent::MouseButtonRelease, bar->mapFromGlobal(global), Qt::NoButton);
+    QApplication::processEvents();
+    ASSERT_EQ(window->signs->y(), tableTop + 30);
+    EXPECT_EQ(window->DragCanvas->geometry(), rows.adjusted(0, 0, 100, 50 - 30));
 }
 
 TEST_F(UtteranceWindowTest, TheAddButtonAppendsThroughANewSignDialogModalToTheWindow)
