@@ -8,9 +8,12 @@
 #include "platform/MacRoman.h"
 #include "platform/Prompter.h"
 #include "sigml/windows/SiGMLWindows.h"
+#include "utterance/CellLinks.h"
 #include "utterance/LexiconNotation.h"
 #include "utterance/Proposals.h"
 #include "utterance/SignCellDelegate.h"
+#include "utterance/SignTableEditing.h"
+#include "utterance/TierEditing.h"
 #include "utterance/sign/SignElement.h"
 #include "utterance/sign/SignWriter.h"
 #include "windowkit/Menu.h"
@@ -116,6 +119,8 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
     DragCanvas->setFocusPolicy(Qt::NoFocus);
     DragCanvas->setAttribute(Qt::WA_TransparentForMouseEvents);
     DragCanvas->setAttribute(Qt::WA_NoSystemBackground);
+    cellLinks = new CellLinks(signs, m_model, DragCanvas);
+    new SignDropTarget(*this);
     signs->installEventFilter(this);
 
     addButton1 = addButton(QStringLiteral("addButton1"), 10, 60, QStringLiteral("Adds a new sign to the utterance"));
@@ -364,12 +369,22 @@ bool UtteranceWindow::signs_CellClick(int, int column)
 
 void UtteranceWindow::signs_DoubleClick()
 {
-    // Tier editing of the clicked column comes with the tier editors.
+    TierEditing::DoubleClick(*this, firstSelectedRow(), clickColumn);
 }
 
-void UtteranceWindow::signs_DragReorderRows(int, int, int)
+void UtteranceWindow::signs_DragReorderRows(int first, int count, int newPosition)
 {
-    // Reordering signs comes with adding and removing them.
+    SignTableEditing::DragReorderRows(*this, first, count, newPosition);
+}
+
+void UtteranceWindow::signs_DropObject(const QStringList &texts)
+{
+    SignTableEditing::DropObject(*this, texts);
+}
+
+void UtteranceWindow::InsertNewSign(const QString &key)
+{
+    SignTableEditing::InsertNewSign(*this, key);
 }
 
 void UtteranceWindow::addButton1_Action()
@@ -385,7 +400,7 @@ UtteranceWindow::NewSignOpener UtteranceWindow::setNewSignOpener(NewSignOpener o
 
 void UtteranceWindow::deleteButton_Action()
 {
-    // Removing signs comes with adding and reordering them.
+    SignTableEditing::DeleteSelected(*this);
 }
 
 void UtteranceWindow::KelvoSiGML_Action()

@@ -11,10 +11,12 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class Anchoring;
+class CellLinks;
 class QPlainTextEdit;
 class QToolButton;
 class SmartSplitter;
@@ -54,6 +56,8 @@ public:
     // The transparent overlay over the table's rows that carries the cell
     // links; a child of `signs`.
     QWidget *DragCanvas = nullptr;
+    // The cell links drawn on it.
+    CellLinks *cellLinks = nullptr;
     SignTableModel *signsModel() const { return m_model; }
 
     // The `utterance` element being edited, shared with the document's tree.
@@ -102,6 +106,10 @@ public:
     void signs_DoubleClick();
     // The rows [first, first + count) were dragged before row newPosition.
     void signs_DragReorderRows(int first, int count, int newPosition);
+    // The texts of a drop on the table: lexicon keys append their signs.
+    void signs_DropObject(const QStringList &texts);
+    // Appends the lexicon sign of that signID.
+    void InsertNewSign(const QString &key);
     void addButton1_Action();
     void deleteButton_Action();
     void KelvoSiGML_Action();
