@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
-#include "windowkit/Anchoring.h"
 
 #include <QAbstractButton>
 #include <QDialog>

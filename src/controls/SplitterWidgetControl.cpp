@@ -1,9 +1,9 @@
 #include "controls/SplitterWidgetControl.h"
 
 #include "controls/SmartSplitter.h"
-#include "windowkit/Anchoring.h"
+#include "platform/Anchoring.h"
+#include "platform/WidgetPlacement.h"
 #include "windowkit/ProgramResources.h"
-#include "windowkit/WidgetPlacement.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "notation/HamNoSysTokens.h"
 #include "notation/NewNumbers.h"
 #include "signentry/NumberSign.h"
-#include "signentry/SignAppendTarget.h"
+#include "utterance/sign/SignAppendTarget.h"
 #include "utterance/sign/SignElement.h"
 #include "utterance/sign/SignTier.h"
 #include "xml/MyXMLElement.h"

@@ -2,8 +2,8 @@
 
 #include "document/UtteranceWindowInterface.h"
 #include "sigml/KelvoSocket.h"
-#include "utterance/SignAppendTarget.h"
 #include "utterance/SignTableModel.h"
+#include "utterance/sign/SignAppendTarget.h"
 #include "windowkit/ReorderTableView.h"
 #include "windowkit/WindowMenuWindow.h"
 #include "xml/MyXMLElement.h"

@@ -1,6 +1,6 @@
 #include "controls/SmartSplitter.h"
 #include "controls/SplitterWidgetControl.h"
-#include "windowkit/Anchoring.h"
+#include "platform/Anchoring.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signentry/SignAppendTarget.h"
+#include "utterance/sign/SignAppendTarget.h"
 #include "xml/MyXMLElement.h"
 
 #include <QList>

@@ -1,4 +1,0 @@
-#pragma once
-
-// The interface lives with the utterance window, which implements it.
-#include "utterance/SignAppendTarget.h"
