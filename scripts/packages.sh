@@ -12,13 +12,13 @@ ORVIK_RUN_PACKAGES=(
 )
 
 # Everything the test suite adds: the test frameworks, the second compiler
-# for the sanitizer and fuzzer build, the real database servers, the JDK,
+# for the fuzzers and a faster linker, the real database servers, the JDK,
 # the libraries the benchmark compares against, a virtual display, and the
 # tools of the source checks (include directions, format).
 ORVIK_TEST_PACKAGES=(
     "${ORVIK_RUN_PACKAGES[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-dev
+    clang libclang-rt-dev lld
     postgresql mariadb-server mariadb-client
     openjdk-17-jdk-headless
     libxml2-dev libpugixml-dev

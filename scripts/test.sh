@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the editor and its tests twice (plain, and
-# with AddressSanitizer + UndefinedBehaviorSanitizer and the fuzzers), starts
-# throw-away database servers and runs the whole suite against them.
+# Installs what is missing, builds the editor and its tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer, builds the fuzzers with
+# clang, starts throw-away database servers and runs the whole suite against
+# them, then the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -11,12 +12,16 @@ orvik_install_missing "${ORVIK_TEST_PACKAGES[@]}"
 jobs=$(orvik_jobs)
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/orvik-ccache}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_BUILD_TESTS=ON -DORVIK_BENCHMARKS=ON
-cmake --build build --parallel "$jobs"
-
+# One build of everything (program, tests, benchmarks) with the sanitizers,
+# so every test runs once and under them.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON
+    -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_BENCHMARKS=ON
 cmake --build build-sanitize --parallel "$jobs"
+
+# libFuzzer needs clang: only the fuzzers are built there.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON
+cmake --build build-fuzz --parallel "$jobs" --target orvik_fuzzers
 
 servers=$(mktemp -d /tmp/orvik-test-servers.XXXXXX)
 cleanup() {
@@ -32,11 +37,12 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp"
+# Sanitized frames are several times larger: give the deepest documents room.
+ulimit -s 65536 2>/dev/null || true
 
 status=0
-echo "== Tests"
-(cd build && ctest --output-on-failure --parallel "$jobs") || status=1
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# Sanitized frames are several times larger: give the deepest documents room.
-(ulimit -s 65536 2>/dev/null || true; cd build-sanitize && ctest --output-on-failure --parallel "$jobs") || status=1
+(cd build-sanitize && ctest --output-on-failure --parallel "$jobs") || status=1
+echo "== Fuzzers"
+(cd build-fuzz && ctest --output-on-failure --parallel "$jobs" -L fuzz) || status=1
 exit $status
