@@ -155,6 +155,9 @@ TextWindow::TextWindow(QWidget *parent)
     utterances->horizontalHeader()->setSortIndicatorShown(false);
     utterances->setColumnWidth(UtteranceListModel::SpokenColumn, ContentWidth / 2);
     utterances->setColumnWidth(UtteranceListModel::GlossesColumn, ContentWidth / 2);
+    // The glosses take what the list's width leaves, so a scroll bar or a
+    // wider window never cuts them off or leaves a gap.
+    utterances->horizontalHeader()->setStretchLastSection(true);
     QFont listFont = utterances->font();
     listFont.setPointSize(9);
     utterances->setFont(listFont);

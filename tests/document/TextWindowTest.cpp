@@ -22,12 +22,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace DocumentTestSupport;
 
@@ -374,4 +377,30 @@ TEST_F(TextWindowTest, TheListFollowsTheWindowsSize)
     EXPECT_EQ(window->utterances->geometry(), QRect(-2, 49, content->width() + 2, content->height() - 49));
     EXPECT_EQ(window->info->geometry(), QRect(content->width() - 58, 6, 38, 38));
     EXPECT_EQ(window->appendButton->geometry(), QRect(12, 6, 38, 38));
+}
+
+// The two columns share the list's width: more rows than fit bring a vertical
+// scroll bar and no horizontal one, and a wider window widens the glosses.
+TEST_F(TextWindowTest, TheColumnsShareTheListsWidth)
+{
+    TextWindow *window = openSample();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTableView *list = window->utterances;
+    const int spoken = list->columnWidth(UtteranceListModel::SpokenColumn);
+    // Equal but for the odd pixel of the list's width.
+    EXPECT_LE(std::abs(spoken - list->columnWidth(UtteranceListModel::GlossesColumn)), 1);
+    for (int i = 0; i < 20 && list->verticalScrollBar()->maximum() == 0; ++i) {
+        window->appendButton_Action();
+        QApplication::processEvents();
+    }
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    window->resize(window->width() + 100, window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(list->columnWidth(UtteranceListModel::SpokenColumn), spoken);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(
+        list->columnWidth(UtteranceListModel::SpokenColumn) + list->columnWidth(UtteranceListModel::GlossesColumn),
+        list->viewport()->width());
 }
