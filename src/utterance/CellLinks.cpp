@@ -19,10 +19,11 @@ const QString NoValue = QStringLiteral("--");
 CellLinks::CellLinks(QTableView *table, SignTableModel *model, QWidget *overlay)
     : QObject(table)
     , m_table(table)
+    , m_viewport(table->viewport())
     , m_model(model)
     , m_overlay(overlay)
 {
-    table->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     overlay->installEventFilter(this);
 }
 
@@ -123,7 +124,7 @@ bool CellLinks::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_overlay && event->type() == QEvent::Paint)
         paintLine();
-    else if (watched == m_table->viewport() && mouseEvent(event))
+    else if (watched == m_viewport && mouseEvent(event))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -56,6 +56,9 @@ private:
     bool mouseEvent(QEvent *event);
 
     QTableView *m_table;
+    // Kept apart from the table: while the table is being destroyed its
+    // viewport still sends events, and the table is no scroll area any more.
+    QWidget *m_viewport;
     SignTableModel *m_model;
     QWidget *m_overlay;
     // The press being followed (taken or refused), until its release.
