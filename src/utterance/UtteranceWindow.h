@@ -56,7 +56,7 @@ public:
     // The transparent overlay over the table's rows that carries the cell
     // links; a child of `signs`.
     QWidget *DragCanvas = nullptr;
-    // The cell links drawn on it.
+    // The cell links drawn on it, with the state of the link being drawn.
     CellLinks *cellLinks = nullptr;
     SignTableModel *signsModel() const { return m_model; }
 
@@ -160,12 +160,6 @@ protected:
 
     // The column of the last cell click; the double-click reads it.
     int clickColumn = 0;
-    // The cell link being drawn (start point, last end point, kind of its column).
-    int source_x = 0;
-    int source_y = 0;
-    int old_x = 0;
-    int old_y = 0;
-    int source_type = 0;
     // The avatar connection of the latest send.
     QPointer<KelvoSocket> mySocket;
 
