@@ -15,19 +15,6 @@
 using Store = SignLexicon::Store;
 
 namespace {
-std::string storeName(const testing::TestParamInfo<Store> &info)
-{
-    switch (info.param) {
-    case Store::Local:
-        return "Local";
-    case Store::MySQL:
-        return "MySQL";
-    case Store::PostgreSQL:
-        return "PostgreSQL";
-    }
-    return "Unknown";
-}
-
 class SignEntryStores : public testing::TestWithParam<Store>
 {
 protected:
@@ -122,8 +109,8 @@ TEST_P(SignEntryStores, AFailedInsertShowsTheStoresMessageWithTheGloss)
     EXPECT_TRUE(lexicon->gateway().DatabaseError());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, SignEntryStores, testing::Values(Store::Local, Store::MySQL, Store::PostgreSQL), storeName);
+INSTANTIATE_TEST_SUITE_P(Stores, SignEntryStores, testing::Values(Store::Local, Store::MySQL, Store::PostgreSQL),
+    LexiconTestSupport::storeName);
 
 TEST(SignEntryServer, SearchesTheServersTablesAndRefusesToInsert)
 {

@@ -17,7 +17,8 @@
 class SignLexicon
 {
 public:
-    enum class Store { Local, MySQL, PostgreSQL };
+    // The kinds of store the lexicon tests make.
+    using Store = LexiconTestSupport::Store;
 
     // The server's coordinates, or none when it is not running (a local file
     // always has some).
