@@ -262,11 +262,15 @@ TEST_F(MouthChooserTest, FilmPlays)
             EXPECT_NE(film.player()->error(), QMediaPlayer::FormatError);
             // One frame back, then one forward, from a pause: a short film may
             // already be at its end on a busy machine, where forward stops.
+            // Seeking completes in the media back-end's own time, so the
+            // position is awaited rather than read at once.
             click(film.playButton);
+            const qint64 before = film.player()->position();
             click(film.backButton);
+            QTRY_VERIFY_WITH_TIMEOUT(film.player()->position() < before || before == 0, 5000);
             const qint64 at = film.player()->position();
             click(film.forwardButton);
-            EXPECT_GT(film.player()->position(), at);
+            QTRY_VERIFY_WITH_TIMEOUT(film.player()->position() > at, 5000);
             film.setVolume(30);
             EXPECT_EQ(film.volume->value(), 30);
         }
