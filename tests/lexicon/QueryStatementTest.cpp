@@ -39,8 +39,9 @@ TEST(QueryStatement, TheFirstOrderByItemGivesTheSortColumnAndDirection)
         const SortKey key = firstSortKey(test.statement);
         EXPECT_EQ(key.hasOrderBy, test.hasOrderBy) << test.statement.toStdString();
         EXPECT_EQ(key.column, test.column) << test.statement.toStdString();
-        if (test.hasOrderBy)
+        if (test.hasOrderBy) {
             EXPECT_EQ(key.descending, test.descending) << test.statement.toStdString();
+        }
     }
 }
 
@@ -110,7 +111,7 @@ TEST(SignID, OnlyWholeNumbersAreKeys)
     EXPECT_EQ(SignID::parse(QStringLiteral("12")), 12);
     EXPECT_EQ(SignID::parse(QStringLiteral("-3")), -3);
     EXPECT_EQ(SignID::parse(QStringLiteral("0")), 0);
-    for (const QString text :
+    for (const QString &text :
         { QString(), QStringLiteral("-"), QStringLiteral("12a"), QStringLiteral(" 12"), QStringLiteral("1.0"),
             QStringLiteral("1 OR 1=1"), QStringLiteral("99999999999999999999"), QStringLiteral("+4") })
         EXPECT_EQ(SignID::parse(text), std::nullopt) << text.toStdString();

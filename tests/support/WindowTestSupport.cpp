@@ -5,6 +5,7 @@
 #include "windowkit/SaveChanges.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -87,6 +88,27 @@ QStringList cutOffTexts(QWidget *window)
                            .arg(left)
                            .arg(needed)
                            .arg(window->width()));
+        }
+    }
+    // Column headings: each shown section holds its heading with the style's
+    // margins, and the sort mark where the list is sorted by that column.
+    for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (header->orientation() != Qt::Horizontal || !header->isVisibleTo(window) || !header->model())
+            continue;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (heading.isEmpty() || header->isSectionHidden(section))
+                continue;
+            int needed = header->fontMetrics().horizontalAdvance(heading) + 2 * margin;
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+                needed += header->height() + margin;
+            if (header->sectionSize(section) < needed) {
+                cut.append(QStringLiteral("%1 heading \"%2\": %3 wide (needs %4)")
+                               .arg(header->parentWidget() ? header->parentWidget()->objectName() : QString(), heading)
+                               .arg(header->sectionSize(section))
+                               .arg(needed));
+            }
         }
     }
     return cut;

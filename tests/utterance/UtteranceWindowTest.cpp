@@ -207,6 +207,7 @@ TEST_F(UtteranceWindowTest, EnlargingTheWindowEnlargesTheTableAndTheField)
     EXPECT_EQ(window->splitter->geometry().width(), 902);
     EXPECT_EQ(window->addButton1->geometry(), QRect(10, 60, 38, 38));
     EXPECT_EQ(window->KelvoSiGML->geometry(), QRect(9, 156, 38, 38));
+    EXPECT_EQ(cutOffTexts(window), QStringList());
 }
 
 TEST_F(UtteranceWindowTest, ADoubleClickOnTheGlossesOpensTheWindowOnceThroughRealEvents)

@@ -17,9 +17,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 // The column count that takes columns, headings and widths from the statement.
@@ -29,6 +31,14 @@ constexpr qint64 TypeAheadPause = 60;
 // Milliseconds after the rows are painted when the type-ahead index is built.
 constexpr int TypeAheadIndexDelay = 100;
 const QString NoOrderByMessage = QStringLiteral("SQL statement has no proper \"order by\" info");
+
+// The percentage of a column width given as "n%", none for other widths.
+std::optional<double> percentWidth(const QString &item)
+{
+    bool ok = false;
+    const double percent = item.endsWith(QLatin1Char('%')) ? item.chopped(1).toDouble(&ok) : 0.0;
+    return ok ? std::optional<double>(percent) : std::nullopt;
+}
 } // namespace
 
 QueryListbox::QueryListbox(QWidget *parent)
@@ -401,11 +411,9 @@ void QueryListbox::applyColumnWidths()
     for (int column = 0; column < columns; ++column) {
         const QString item = items.value(column).trimmed();
         bool ok = false;
-        if (item.endsWith(QLatin1Char('%'))) {
-            const double percent = item.chopped(1).toDouble(&ok);
-            if (ok)
-                widths[column] = int(std::lround(available * percent / 100.0));
-        } else if (!item.isEmpty()) {
+        if (const std::optional<double> percent = percentWidth(item)) {
+            widths[column] = int(std::lround(available * *percent / 100.0));
+        } else if (!item.isEmpty() && !item.endsWith(QLatin1Char('%'))) {
             const int pixels = item.toInt(&ok);
             if (ok)
                 widths[column] = pixels;
@@ -420,6 +428,23 @@ void QueryListbox::applyColumnWidths()
     for (int column = 0; column < columns; ++column)
         horizontalHeader()->resizeSection(column, widths.at(column) >= 0 ? widths.at(column) : share);
     m_applyingWidths = false;
+}
+
+int QueryListbox::widthShowingHeadings() const
+{
+    const QHeaderView *header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QStringList items = m_columnWidths.split(QLatin1Char(','));
+    int viewportWidth = 0;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const std::optional<double> percent = percentWidth(items.value(column).trimmed());
+        if (!percent || *percent <= 0.0)
+            continue;
+        const int section = header->fontMetrics().horizontalAdvance(Heading(column)) + 2 * margin;
+        viewportWidth = std::max(viewportWidth, int(std::ceil(section * 100.0 / *percent)));
+    }
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return viewportWidth + 2 * frameWidth() + scrollBar;
 }
 
 void QueryListbox::setHeadingIndex(int column)

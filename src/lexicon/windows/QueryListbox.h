@@ -85,6 +85,9 @@ public:
     // without one share what is left.
     QString ColumnWidths() const { return m_columnWidths; }
     void setColumnWidths(const QString &widths);
+    // The smallest list width at which every column given in percent shows
+    // its whole heading, with room for a vertical scroll bar.
+    int widthShowingHeadings() const;
     // The sort column, -1 for none, and a column's direction (1 ascending, -1 descending).
     int HeadingIndex() const { return m_headingIndex; }
     void setHeadingIndex(int column);

@@ -170,6 +170,11 @@ UpdateDB::UpdateDB(QWidget *parent)
     for (QPushButton *button : { UpdateSign, DuplicateSign, DeleteSign, InsertSign })
         m_anchoring->add(button, Anchoring::LockBottom);
     m_anchoring->fitTexts();
+    // This system's fonts make the flag headings wider than a tenth of the
+    // list: the window widens until every heading shows whole.
+    const int missing = signList->widthShowingHeadings() - signList->width();
+    if (missing > 0)
+        resize(width() + missing, height());
 }
 
 UpdateDB::~UpdateDB() = default;
