@@ -1,4 +1,5 @@
 #include "LexiconTestSupport.h"
+#include "FreshStore.h"
 
 #include "lexicon/DBConnect.h"
 #include "lexicon/LexiconConnector.h"
@@ -210,42 +211,20 @@ std::string storeName(const testing::TestParamInfo<Store> &info)
     return "Unknown";
 }
 
+StoreFixture::StoreFixture() = default;
+StoreFixture::~StoreFixture() = default;
+
 void StoreFixture::SetUp()
 {
     m_folder = std::make_unique<TestFolder>(m_folderContents);
-    QString script;
-    switch (GetParam()) {
-    case Store::Local: {
-        const QString path = m_folder->filePath(QStringLiteral("lexicon.rsd"));
-        m_direct = std::make_unique<Direct>(QStringLiteral("QSQLITE"), path);
-        m_settings.type = QStringLiteral("REALSqlDatabase");
+    ORVIK_REQUIRE_SERVER(FreshStore::server(GetParam()), FreshStore::serverName(GetParam()));
+    m_store = std::make_unique<FreshStore>(GetParam(), m_folder->filePath(QStringLiteral("lexicon.rsd")));
+    m_direct = &m_store->direct();
+    ASSERT_TRUE(m_store->error().isEmpty()) << m_store->error().toStdString();
+    m_settings = m_store->settings();
+    // The program finds a local store by its name in the program's folder.
+    if (GetParam() == Store::Local)
         m_settings.name = QStringLiteral("lexicon.rsd");
-        script = QStringLiteral("sqlite-schema.sql");
-        break;
-    }
-    case Store::MySQL: {
-        const auto server = TestServers::mariadb();
-        ORVIK_REQUIRE_SERVER(server, "MariaDB");
-        m_direct = std::make_unique<Direct>(QStringLiteral("QMYSQL"), server->database, server);
-        m_settings = serverSettings(QStringLiteral("mySQLDatabase"), *server);
-        script = QStringLiteral("mysql-schema.sql");
-        break;
-    }
-    case Store::PostgreSQL: {
-        const auto server = TestServers::postgres();
-        ORVIK_REQUIRE_SERVER(server, "PostgreSQL");
-        m_direct = std::make_unique<Direct>(QStringLiteral("QPSQL"), server->database, server);
-        m_settings = serverSettings(QStringLiteral("postgreSQLDatabase"), *server);
-        script = QStringLiteral("postgresql-schema.sql");
-        break;
-    }
-    }
-    ASSERT_TRUE(m_direct->isOpen()) << m_direct->error().toStdString();
-    ASSERT_TRUE(m_direct->exec({ QStringLiteral("DROP TABLE IF EXISTS sign"),
-        QStringLiteral("DROP TABLE IF EXISTS sampa"), QStringLiteral("DROP TABLE IF EXISTS classifier") }))
-        << m_direct->error().toStdString();
-    ASSERT_TRUE(m_direct->runScript(QStringLiteral(ORVIK_LEXICON_SCHEMA_DIR "/") + script))
-        << m_direct->error().toStdString();
 }
 
 void StoreFixture::TearDown()
@@ -270,27 +249,14 @@ QStringList StoreFixture::sampaRows()
 
 QStringList StoreFixture::signRows()
 {
-    QStringList result;
-    const QList<QStringList> rows = m_direct->rows(QStringLiteral(
-        "select signID,gloss,hamnosys,pos,mouthing,allowSRC,allowGOL,allowLOC from sign order by signID"));
-    for (QStringList fields : rows) {
-        for (int i = 5; i < fields.size(); ++i)
-            fields[i] = LexiconGateway::Database2Boolean(fields.at(i)) ? QStringLiteral("1") : QStringLiteral("0");
-        result.append(fields.join(QLatin1Char('|')));
-    }
-    return result;
+    return m_store->signRows(QStringLiteral("1"), QStringLiteral("0"));
 }
 
 void StoreFixture::insertSign(int signID, const QString &gloss, const QString &hamnosys, const QString &pos,
     const QString &mouthing, const QString &flags)
 {
-    QVariantList values { signID, gloss, hamnosys, pos, mouthing };
-    for (int i = 0; i < 3; ++i)
-        values.append(flags.at(i) == QLatin1Char('1'));
-    ASSERT_TRUE(m_direct->execBound(
-        QStringLiteral("insert into sign(signID,gloss,hamnosys,pos,mouthing,allowSRC,allowGOL,allowLOC) "
-                       "values (?,?,?,?,?,?,?,?)"),
-        values))
+    ASSERT_TRUE(m_store->insertSign(signID, gloss, hamnosys, pos, mouthing, flags.at(0) == QLatin1Char('1'),
+        flags.at(1) == QLatin1Char('1'), flags.at(2) == QLatin1Char('1')))
         << m_direct->error().toStdString();
 }
 

@@ -73,12 +73,16 @@ std::optional<ServerCoordinates> lexiconServerAdmin();
 enum class Store { Local, MySQL, PostgreSQL };
 std::string storeName(const testing::TestParamInfo<Store> &info);
 
+class FreshStore;
+
 // A fresh lexicon of each kind of store, made from the repository's schema
 // script for it (a local file in the test's folder, or the test servers'
 // databases with the tables dropped first), and a gateway for it.
 class StoreFixture : public testing::TestWithParam<Store>
 {
 protected:
+    StoreFixture();
+    ~StoreFixture() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -98,7 +102,8 @@ protected:
     // for tests that need the HamNoSys tables).
     TestFolder::Contents m_folderContents = TestFolder::Contents::Empty;
     std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Direct> m_direct;
+    std::unique_ptr<FreshStore> m_store;
+    Direct *m_direct = nullptr;
     ConnectionSettings m_settings;
     RecordingPrompter m_prompter;
     LexiconGateway m_gateway;

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "../lexicon/FreshStore.h"
 #include "../lexicon/LexiconTestSupport.h"
 
-#include "lexicon/ConnectionSettings.h"
 #include "lexicon/LexiconGateway.h"
-#include "support/TestServers.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 
-// A lexicon with an empty sign table, made from the repository's schema
-// script of its kind of store, and a gateway connected to it (made current
-// while the lexicon lives).
+// A lexicon with an empty sign table, made afresh for its kind of store, and
+// a gateway connected to it (made current while the lexicon lives).
 class SignLexicon
 {
 public:
@@ -22,7 +20,10 @@ public:
 
     // The server's coordinates, or none when it is not running (a local file
     // always has some).
-    static std::optional<ServerCoordinates> server(Store store);
+    static std::optional<ServerCoordinates> server(Store store)
+    {
+        return LexiconTestSupport::FreshStore::server(store);
+    }
 
     explicit SignLexicon(Store store);
     ~SignLexicon();
@@ -30,9 +31,9 @@ public:
     // Why setting up failed; empty when the lexicon is ready.
     QString error() const { return m_error; }
     LexiconGateway &gateway() { return m_gateway; }
-    LexiconTestSupport::Direct &direct() { return *m_direct; }
+    LexiconTestSupport::Direct &direct() { return m_store->direct(); }
 
-    // Adds a row; the flags are given as the store keeps them ("1", "true", …).
+    // Adds a row; an empty text is stored empty, never NULL.
     void add(int id, const QString &gloss, const QString &pos, const QString &tokens, const QString &mouthing,
         bool src = false, bool gol = false, bool loc = false);
     // Rows as "signID|gloss|hamnosys|pos|mouthing|src|gol|loc", flags read as
@@ -40,9 +41,8 @@ public:
     QStringList rows();
 
 private:
-    Store m_store;
     QTemporaryDir m_folder;
-    std::unique_ptr<LexiconTestSupport::Direct> m_direct;
+    std::unique_ptr<LexiconTestSupport::FreshStore> m_store;
     LexiconGateway m_gateway;
     LexiconGateway *m_previous = nullptr;
     QString m_error;
