@@ -7,9 +7,9 @@
 #include "platform/RuntimeException.h"
 #include "platform/WindowRegistry.h"
 #include "settings/Preferences.h"
+#include "support/CpuTimer.h"
 #include "support/TestFolder.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -163,7 +163,9 @@ TEST_F(EditorApplicationTest, ADeeplyNestedPreferencesFileIsReportedOnceAndTheFi
     TestFolder programData(TestFolder::Contents::ProgramData);
     // A damaged file of 100 000 nested start tags.
     programData.write(Preferences::FileName(), "<TransportableItem>" + QByteArray("<a>").repeated(100000));
-    QElapsedTimer timer;
+    // A second of processor time: a test runner sharing the machine may delay
+    // the start-up, but only the parse itself can spend that much.
+    CpuTimer timer;
     timer.start();
     App().runStartup({});
     QWidget *first = nullptr;
@@ -173,7 +175,7 @@ TEST_F(EditorApplicationTest, ADeeplyNestedPreferencesFileIsReportedOnceAndTheFi
         if (!windows.isEmpty() && windows.first()->isVisible())
             first = windows.first();
     }
-    ASSERT_TRUE(first) << "no window within a second (" << timer.elapsed() << " ms)";
+    ASSERT_TRUE(first) << "no window within a second (" << timer.elapsed() << " ms of processor time)";
     EXPECT_EQ(first->windowTitle(), "New Document");
     EXPECT_EQ(prompter.messages(),
         QStringList { "Internal error: The preferences file is not well-formed XML.\nProceed with caution." });

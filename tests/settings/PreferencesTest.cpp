@@ -3,9 +3,9 @@
 #include "settings/TransportableArray.h"
 #include "settings/TransportableFolderItem.h"
 #include "settings/TransportableString.h"
+#include "support/CpuTimer.h"
 #include "support/TestFolder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST_F(PreferencesTest, DamagedFilesCountAsMalformedAtOnce)
         + "</string></item></dictionary></TransportableItem>";
     for (const QByteArray &text : { deep, huge }) {
         folder.write(Preferences::FileName(), text);
-        QElapsedTimer timer;
+        CpuTimer timer;
         timer.start();
         EXPECT_THROW(Preferences::Load(), RuntimeException) << text.left(40).toStdString();
         EXPECT_LT(timer.elapsed(), 500) << text.left(40).toStdString();
