@@ -170,6 +170,25 @@ QString unmarkHands(QString text)
     return text;
 }
 
+// The location and the hand constellation, from the text locationText() gives.
+QString locationOf(const QString &locationText)
+{
+    QString text = markHands(locationText);
+    text.remove(patterns().constellation);
+    return withoutLastCharacter(unmarkHands(text));
+}
+
+QString constellationOf(const QString &locationText)
+{
+    const QRegularExpressionMatch constellation = patterns().constellation.match(markHands(locationText));
+    if (constellation.hasMatch())
+        return withoutLastCharacter(unmarkHands(constellation.captured(0)));
+    const QRegularExpressionMatch contact = patterns().contactLocation.match(locationText);
+    if (contact.hasMatch())
+        return withoutLastCharacter(contact.captured(0));
+    return QString();
+}
+
 // The first place where needle stands in s as whole tokens, or -1.
 qsizetype findWholeTokens(const QString &s, const QString &needle)
 {
@@ -371,27 +390,20 @@ QString HamNoSysTokens::ExtractHandshape(const QString &s)
 
 QString HamNoSysTokens::ExtractLocation(const QString &s)
 {
-    QString text = markHands(locationText(s));
-    text.remove(patterns().constellation);
-    return withoutLastCharacter(unmarkHands(text));
+    return locationOf(locationText(s));
 }
 
 QString HamNoSysTokens::ExtractHandConstelation(const QString &s)
 {
-    const QString location = locationText(s);
-    const QRegularExpressionMatch constellation = patterns().constellation.match(markHands(location));
-    if (constellation.hasMatch())
-        return withoutLastCharacter(unmarkHands(constellation.captured(0)));
-    const QRegularExpressionMatch contact = patterns().contactLocation.match(location);
-    if (contact.hasMatch())
-        return withoutLastCharacter(contact.captured(0));
-    return QString();
+    return constellationOf(locationText(s));
 }
 
 QString HamNoSysTokens::SubstituteLocation(const QString &s, const QString &location)
 {
-    const QString oldLocation = ExtractLocation(s);
-    const QString constellation = ExtractHandConstelation(s);
+    // Both are read from the same location text: it is made once.
+    const QString located = locationText(s);
+    const QString oldLocation = locationOf(located);
+    const QString constellation = constellationOf(located);
     const QString firstField = s.section(QLatin1Char(','), 0, 0);
 
     QString newLocation = location;
