@@ -6,6 +6,7 @@
 // README.md beside this file.
 //
 //   utterance_window_benchmark [--runs N]
+//   utterance_window_benchmark --make-lexicon PATH              (writes the lexicon)
 //   utterance_window_benchmark --child stored|lexicon LEXICON   (one run)
 //
 // The lexicon is made once; every run starts two processes, one per variant,
@@ -169,5 +170,9 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
         return child(argc, argv, std::strcmp(argv[2], "lexicon") == 0, QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && std::strcmp(argv[1], "--make-lexicon") == 0) {
+        QCoreApplication application(argc, argv);
+        return BenchmarkLexicon::make(QString::fromLocal8Bit(argv[2]), LexiconSigns, signRow) ? 0 : 2;
+    }
     return runner(argc, argv);
 }
