@@ -11,6 +11,7 @@
 // Pin it to one core for stable figures: taskset -c 3 orvik_open_benchmark ...
 
 #include "BenchmarkDocument.h"
+#include "BenchmarkProcess.h"
 #include "platform/LargeBuffer.h"
 #include "platform/Prompter.h"
 #include "xml/MyXMLContainer.h"
@@ -30,28 +31,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <map>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
-const char *const libraries[] = { "orvik", "libxml2", "pugixml" };
+using BenchmarkProcess::Figures;
+using BenchmarkProcess::nowMs;
+using BenchmarkProcess::Outcome;
+using BenchmarkProcess::run;
 
-double nowMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+const char *const libraries[] = { "orvik", "libxml2", "pugixml" };
 
 // A field of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
 long statusKb(const char *field)
@@ -276,81 +269,6 @@ int child(const std::string &figure, const std::string &library, const QString &
     std::fflush(stdout);
     _exit(0);
 }
-
-struct Outcome
-{
-    std::map<std::string, double> values;
-    double spawnedMs = 0; // when the process was started, on the monotonic clock
-    long maxRssKb = 0; // of the whole process, from the kernel
-};
-
-// Runs a program, collects the name=value pairs it prints on its standard
-// output.
-Outcome run(const std::vector<std::string> &arguments, const std::vector<std::string> &extraEnvironment = {})
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        std::exit(2);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, channel[0]);
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> environment;
-    for (char **e = environ; *e; ++e)
-        environment.emplace_back(*e);
-    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-    std::vector<char *> envp;
-    for (std::string &entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    Outcome outcome;
-    pid_t pid = 0;
-    outcome.spawnedMs = nowMs();
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-        std::fprintf(stderr, "cannot start %s\n", argv[0]);
-        std::exit(2);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(channel[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, size_t(n));
-    close(channel[0]);
-    int status = 0;
-    rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    outcome.maxRssKb = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s ended abnormally\n", argv[0]);
-    // Tokens separated by spaces and line ends, each name=value.
-    for (const QByteArray &token : QByteArray::fromStdString(output).simplified().split(' ')) {
-        const qsizetype equals = token.indexOf('=');
-        if (equals > 0)
-            outcome.values[token.left(equals).toStdString()] = token.mid(equals + 1).toDouble();
-    }
-    return outcome;
-}
-
-struct Figures
-{
-    std::vector<double> values;
-    double min() const { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
-    double median() const
-    {
-        if (values.empty())
-            return 0;
-        std::vector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-};
 
 void printRow(const char *label, std::map<std::string, Figures> &byLibrary)
 {

@@ -10,7 +10,7 @@
 // the heading; the bare view runs the rewritten statement the list runs.
 // The list's type-ahead index is built 100 ms after its rows are painted,
 // outside both measurements; its build is measured on its own.
-#include "lexicon/ConnectionSettings.h"
+#include "BenchmarkLexicon.h"
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/windows/QueryListModel.h"
 #include "lexicon/windows/QueryListbox.h"
@@ -101,41 +101,16 @@ void paint(QWidget &view)
     view.render(&image);
 }
 
-bool makeLexicon(const QString &path)
+// Glosses in no order of their own, a few thousand of them twice.
+QVariantList signRow(int signID)
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
-    database.setDatabaseName(path);
-    bool ok = database.open();
-    {
-        QSqlQuery query(database);
-        ok = ok
-            && query.exec(
-                QStringLiteral("CREATE TABLE sign (signID INTEGER NOT NULL PRIMARY KEY, gloss TEXT, pos TEXT, "
-                               "hamnosys TEXT, mouthing TEXT, allowSRC BOOLEAN, allowGOL BOOLEAN, "
-                               "allowLOC BOOLEAN)"));
-        ok = ok && database.transaction();
-        ok = ok && query.prepare(QStringLiteral("INSERT INTO sign VALUES (?,?,?,?,?,?,?,?)"));
-        const QStringList pos { QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("Adj"),
-            QStringLiteral("Adv") };
-        for (int i = 0; ok && i < Rows; ++i) {
-            // Glosses in no order of their own, a few thousand of them twice.
-            const int key = int((qint64(i) * 7919) % Rows);
-            query.addBindValue(i + 1);
-            query.addBindValue(QStringLiteral("GLOSS-%1").arg(key % 97000, 6, 10, QLatin1Char('0')));
-            query.addBindValue(pos.at(i % pos.size()));
-            query.addBindValue(QStringLiteral("hamflathand,hamextfingeru,hampalml,hamshoulders,hammoveo"));
-            query.addBindValue(QStringLiteral("m%1").arg(i));
-            query.addBindValue(i % 2);
-            query.addBindValue(i % 3 == 0);
-            query.addBindValue(false);
-            ok = query.exec();
-        }
-        ok = ok && database.commit();
-    }
-    database.close();
-    database = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
-    return ok;
+    static const QStringList pos { QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("Adj"),
+        QStringLiteral("Adv") };
+    const int i = signID - 1;
+    const int key = int((qint64(i) * 7919) % Rows);
+    return { signID, QStringLiteral("GLOSS-%1").arg(key % 97000, 6, 10, QLatin1Char('0')), pos.at(i % pos.size()),
+        QStringLiteral("hamflathand,hamextfingeru,hampalml,hamshoulders,hammoveo"), QStringLiteral("m%1").arg(i), i % 2,
+        i % 3 == 0, false };
 }
 
 void clickHeading(QTableView &view, int column)
@@ -158,19 +133,13 @@ int main(int argc, char **argv)
     RecordingPrompter prompter;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("lexicon.rsd"));
-    if (!makeLexicon(path)) {
+    if (!BenchmarkLexicon::make(path, Rows, signRow)) {
         std::printf("could not make the lexicon\n");
         return 1;
     }
     LexiconGateway gateway;
-    ConnectionSettings settings;
-    settings.type = QStringLiteral("REALSqlDatabase");
-    settings.name = path;
-    if (!gateway.attempt(settings)) {
-        std::printf("no connection: %s\n", qPrintable(gateway.connectionErrorMessage()));
+    if (!BenchmarkLexicon::open(gateway, path))
         return 1;
-    }
-    LexiconGateway::setCurrent(&gateway);
     QSqlDatabase bareDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
     bareDatabase.setDatabaseName(path);
     bareDatabase.open();

@@ -1,10 +1,20 @@
 // An utterance window on 500 signs, every one with a `signid` in a local
 // lexicon of 100 000 signs: reading the table (one lexicon look-up per sign)
 // and the first paint, against the same reading with the look-ups replaced
-// by the notation stored in the document. Prints the median of several runs
-// of each; the look-ups should cost at most 3 times the bare reading.
+// by the notation stored in the document; the look-ups should cost at most
+// 3 times the bare reading. What each figure includes is described in
+// README.md beside this file.
+//
+//   utterance_window_benchmark [--runs N]
+//   utterance_window_benchmark --make-lexicon PATH              (writes the lexicon)
+//   utterance_window_benchmark --child stored|lexicon LEXICON   (one run)
+//
+// The lexicon is made once; every run starts two processes, one per variant,
+// in alternating order, each measuring the first window of the process and
+// then one after warm-up. Pin it to one core: taskset -c 3 ...
+#include "BenchmarkLexicon.h"
+#include "BenchmarkProcess.h"
 #include "document/SignedText.h"
-#include "document/TextWindow.h"
 #include "lexicon/LexiconGateway.h"
 #include "notation/HamNoSysTokens.h"
 #include "platform/HamNoSysFont.h"
@@ -14,51 +24,32 @@
 #include "xml/MyXMLElement.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
+using BenchmarkProcess::Figures;
+using BenchmarkProcess::nowMs;
+
 const int LexiconSigns = 100000;
 const int UtteranceSigns = 500;
+const char *const variants[] = { "stored", "lexicon" };
 
-bool makeLexicon(const QString &path)
+QVariantList signRow(int signID)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make-lexicon"));
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery query(db);
-        ok = ok
-            && query.exec(
-                QStringLiteral("CREATE TABLE sign (signID INTEGER PRIMARY KEY NOT NULL, gloss TEXT, pos TEXT, "
-                               "hamnosys TEXT, mouthing TEXT, allowSRC BOOLEAN, allowGOL BOOLEAN, "
-                               "allowLOC BOOLEAN)"));
-        ok = ok && db.transaction();
-        ok = ok
-            && query.prepare(QStringLiteral("INSERT INTO sign VALUES (?, ?, '', ?, 'maUs', 'true', 'true', 'true')"));
-        for (int id = 1; ok && id <= LexiconSigns; ++id) {
-            query.addBindValue(id);
-            query.addBindValue(QStringLiteral("GLOSS%1").arg(id));
-            query.addBindValue(id % 2
-                    ? QStringLiteral("hamfinger2,hamthumboutmod,hamextfingeru,hampalml,hamshoulders,hammoveo")
-                    : QStringLiteral(
-                        "hamflathand,hamextfingerol,hampalmd,hamchest,hamclose,hammoveu,hamrepeatfromstart"));
-            ok = query.exec();
-        }
-        ok = ok && db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("make-lexicon"));
-    return ok;
+    return { signID, QStringLiteral("GLOSS%1").arg(signID), QStringLiteral(""),
+        signID % 2
+            ? QStringLiteral("hamfinger2,hamthumboutmod,hamextfingeru,hampalml,hamshoulders,hammoveo")
+            : QStringLiteral("hamflathand,hamextfingerol,hampalmd,hamchest,hamclose,hammoveu,hamrepeatfromstart"),
+        QStringLiteral("maUs"), QStringLiteral("true"), QStringLiteral("true"), QStringLiteral("true") };
 }
 
 // One utterance of 500 signs spread over the lexicon, with a location of their own.
@@ -78,80 +69,110 @@ QString utterance(bool withKeys)
     return text + QStringLiteral("</utterance></signedtext>");
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Reads the table of a new window on the utterance and paints it once.
-double openAndPaint(const MyXMLElementRef &element, const char *what)
+double openAndPaint(const MyXMLElementRef &element)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = nowMs();
     auto *window = new UtteranceWindow;
     window->SetContent(element);
     window->ReadTableFromXML();
     QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
     window->render(&image);
-    const double elapsed = timer.nsecsElapsed() / 1e6;
+    const double elapsed = nowMs() - start;
     if (window->signsModel()->rowCount() != UtteranceSigns)
-        std::printf("%s: unexpected row count %d\n", what, window->signsModel()->rowCount());
+        std::fprintf(stderr, "unexpected row count %d\n", window->signsModel()->rowCount());
     delete window;
     return elapsed;
+}
+
+// One run of one variant in a process of its own: the program's start-up as
+// far as the window needs it, then the first window of the process and the
+// third one. Prints first=… steady=… (ms).
+int child(int argc, char **argv, bool withKeys, const QString &lexicon)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    RecordingPrompter prompter;
+    if (!HamNoSysTokens::InitHamNosysTokens()) {
+        std::fprintf(stderr, "the HamNoSys tables beside the program could not be read\n");
+        return 1;
+    }
+    HamNoSysFont::load();
+    LexiconGateway gateway;
+    if (!BenchmarkLexicon::open(gateway, lexicon))
+        return 1;
+    MyXMLContainer document(utterance(withKeys), false);
+    const MyXMLElementRef element = SignedText::RequireRoot(document)->GetElement(1);
+
+    const double first = openAndPaint(element);
+    for (int i = 0; i < 2; ++i)
+        openAndPaint(element);
+    const double steady = openAndPaint(element);
+    if (!prompter.messages().isEmpty())
+        std::fprintf(stderr, "messages: %s\n", qPrintable(prompter.messages().join(QLatin1Char('\n'))));
+    LexiconGateway::setCurrent(nullptr);
+    std::printf("first=%.3f steady=%.3f\n", first, steady);
+    return 0;
+}
+
+int runner(int argc, char **argv)
+{
+    int runs = 9;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(5, std::atoi(argv[i + 1]));
+    }
+    QCoreApplication application(argc, argv);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lexicon.rsd"));
+    const double building = nowMs();
+    if (!BenchmarkLexicon::make(path, LexiconSigns, signRow)) {
+        std::printf("the lexicon could not be made\n");
+        return 1;
+    }
+    std::printf("lexicon: %d signs, made in %.0f ms\n", LexiconSigns, nowMs() - building);
+    const std::string self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
+
+    Figures first[2], steady[2];
+    for (int r = 0; r < runs; ++r) {
+        // Each run starts with the other variant.
+        for (int k = 0; k < 2; ++k) {
+            const int variant = (r + k) % 2;
+            BenchmarkProcess::Outcome outcome
+                = BenchmarkProcess::run({ self, "--child", variants[variant], path.toStdString() });
+            if (!outcome.values.count("first")) {
+                std::printf("the %s run did not measure\n", variants[variant]);
+                return 1;
+            }
+            first[variant].values.push_back(outcome.values["first"]);
+            steady[variant].values.push_back(outcome.values["steady"]);
+        }
+    }
+    std::printf("\nutterance window on %d signs: new window, SetContent, ReadTableFromXML, one render\n"
+                "%d runs, one process per variant and run, variants alternating; ms\n",
+        UtteranceSigns, runs);
+    std::printf("%-24s %17s   %17s   %15s\n", "", "stored notation", "lexicon look-ups", "lexicon / stored");
+    std::printf("%-24s %8s %8s   %8s %8s   %7s %7s\n", "", "min", "median", "min", "median", "min", "median");
+    const auto row = [](const char *label, const Figures *figures) {
+        std::printf("%-24s %8.2f %8.2f   %8.2f %8.2f   %7.2f %7.2f\n", label, figures[0].min(), figures[0].median(),
+            figures[1].min(), figures[1].median(), figures[1].min() / figures[0].min(),
+            figures[1].median() / figures[0].median());
+    };
+    row("first open", first);
+    row("steady state", steady);
+    std::printf("goal: lexicon / stored at most 3.00\n");
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    RecordingPrompter prompter;
-    if (!HamNoSysTokens::InitHamNosysTokens()) {
-        std::printf("the HamNoSys tables beside the program could not be read\n");
-        return 1;
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+        return child(argc, argv, std::strcmp(argv[2], "lexicon") == 0, QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && std::strcmp(argv[1], "--make-lexicon") == 0) {
+        QCoreApplication application(argc, argv);
+        return BenchmarkLexicon::make(QString::fromLocal8Bit(argv[2]), LexiconSigns, signRow) ? 0 : 2;
     }
-    HamNoSysFont::load();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("lexicon.rsd"));
-    QElapsedTimer building;
-    building.start();
-    if (!makeLexicon(path)) {
-        std::printf("the lexicon could not be made\n");
-        return 1;
-    }
-    std::printf("lexicon: %d signs, made in %.0f ms\n", LexiconSigns, building.nsecsElapsed() / 1e6);
-    LexiconGateway gateway;
-    ConnectionSettings settings;
-    settings.type = QStringLiteral("REALSqlDatabase");
-    settings.name = path;
-    if (!gateway.attempt(settings)) {
-        std::printf("no connection: %s\n", qPrintable(gateway.connectionErrorMessage()));
-        return 1;
-    }
-    LexiconGateway::setCurrent(&gateway);
-
-    MyXMLContainer keyed(utterance(true), false);
-    MyXMLContainer stored(utterance(false), false);
-    const MyXMLElementRef keyedUtterance = SignedText::RequireRoot(keyed)->GetElement(1);
-    const MyXMLElementRef storedUtterance = SignedText::RequireRoot(stored)->GetElement(1);
-
-    const int runs = 9;
-    std::vector<double> lexiconTimes;
-    std::vector<double> storedTimes;
-    for (int run = 0; run < runs; ++run) {
-        storedTimes.push_back(openAndPaint(storedUtterance, "stored"));
-        lexiconTimes.push_back(openAndPaint(keyedUtterance, "lexicon"));
-    }
-    if (!prompter.messages().isEmpty())
-        std::printf("messages: %s\n", qPrintable(prompter.messages().join(QLatin1Char('\n'))));
-    LexiconGateway::setCurrent(nullptr);
-    const double bare = median(storedTimes);
-    const double withLexicon = median(lexiconTimes);
-    std::printf("utterance of %d signs, read and first paint (median of %d)\n", UtteranceSigns, runs);
-    std::printf("stored notation:  %8.2f ms\n", bare);
-    std::printf("lexicon look-ups: %8.2f ms\n", withLexicon);
-    std::printf("ratio:            %8.2f (goal: at most 3.00)\n", withLexicon / bare);
-    return 0;
+    return runner(argc, argv);
 }
