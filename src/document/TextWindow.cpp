@@ -154,9 +154,10 @@ TextWindow::TextWindow(QWidget *parent)
     utterances->horizontalHeader()->setSectionsClickable(true);
     utterances->horizontalHeader()->setSortIndicatorShown(false);
     utterances->setColumnWidth(UtteranceListModel::SpokenColumn, ContentWidth / 2);
-    utterances->setColumnWidth(UtteranceListModel::GlossesColumn, ContentWidth / 2);
     // The glosses take what the list's width leaves, so a scroll bar or a
-    // wider window never cuts them off or leaves a gap.
+    // wider window never cuts them off or leaves a gap. Their width is not set:
+    // a set width would stay the least they shrink to, and a document that
+    // opens with a vertical scroll bar would get a horizontal one too.
     utterances->horizontalHeader()->setStretchLastSection(true);
     QFont listFont = utterances->font();
     listFont.setPointSize(9);

@@ -5,6 +5,7 @@
 #include "notation/HamNoSysTokens.h"
 #include "platform/Anchoring.h"
 #include "platform/Guarded.h"
+#include "platform/Keys.h"
 #include "platform/MacRoman.h"
 #include "platform/Prompter.h"
 #include "sigml/windows/SiGMLWindows.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -106,7 +108,17 @@ UtteranceWindow::UtteranceWindow(QWidget *parent)
         if (index.isValid())
             signs_CellClick(index.row(), index.column());
     });
-    connect(signs, &QTableView::doubleClicked, this, [this] { guarded([this] { signs_DoubleClick(); }); });
+    connect(signs, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        guarded([&] {
+            // Control with the double-click unlocks a tier, yet the press has
+            // toggled the row's selection as Control does in lists: the row
+            // double-clicked becomes the selection, as after a plain click.
+            if (index.isValid() && Keys::controlKey()) {
+                signs->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            }
+            signs_DoubleClick();
+        });
+    });
     connect(signs, &ReorderTableView::rowsDropped, this, [this](int first, int count, int newPosition) {
         guarded([&] { signs_DragReorderRows(first, count, newPosition); });
     });

@@ -404,3 +404,23 @@ TEST_F(TextWindowTest, TheColumnsShareTheListsWidth)
         list->columnWidth(UtteranceListModel::SpokenColumn) + list->columnWidth(UtteranceListModel::GlossesColumn),
         list->viewport()->width());
 }
+
+// A document that already holds more utterances than fit opens without a
+// horizontal scroll bar: clicking a glosses cell must not shift the sentences.
+TEST_F(TextWindowTest, ALongDocumentOpensWithoutAHorizontalScrollBar)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><signedtext database=\"SignData.rsd\">";
+    for (int i = 0; i < 12; ++i)
+        bytes += "<utterance spoken=\"Sentence " + QByteArray::number(i) + "\"><sign gloss=\"G\"/></utterance>";
+    bytes += "</signedtext>";
+    TextWindow *window = openSample(bytes);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    QTableView *list = window->utterances;
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(
+        list->columnWidth(UtteranceListModel::SpokenColumn) + list->columnWidth(UtteranceListModel::GlossesColumn),
+        list->viewport()->width());
+}

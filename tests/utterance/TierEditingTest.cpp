@@ -120,6 +120,31 @@ TEST_F(TierEditingTest, ALockedCellBeepsAndAControlDoubleClickUnlocksItForGood)
     }
 }
 
+// Control is the unlock key of the double-click, not a selection key: the
+// sign double-clicked is the one unlocked, whether it was selected before or
+// another one was.
+TEST_F(TierEditingTest, AControlDoubleClickUnlocksTheSignDoubleClickedThroughRealEvents)
+{
+    for (const int selectedBefore : { 1, 0 }) {
+        SCOPED_TRACE(selectedBefore);
+        UtteranceWindow *window = openOn(utterance(openSign("A") + lockedSign()));
+        ASSERT_TRUE(activate(window));
+        select(window, { selectedBefore });
+        const QPoint src = window->signs->visualRect(window->signsModel()->index(1, TierColumn::SRC)).center();
+        KeysScope control(Qt::ControlModifier);
+        QTest::mouseClick(window->signs->viewport(), Qt::LeftButton, Qt::ControlModifier, src);
+        QTest::mouseDClick(window->signs->viewport(), Qt::LeftButton, Qt::ControlModifier, src);
+        // The application keeps the modifiers of the last mouse event: let Control go.
+        QTest::mouseMove(window->signs->viewport(), src);
+        EXPECT_EQ(prompter.beeps(), 0);
+        EXPECT_EQ(editable(window, 2, SignTier::Src), QStringLiteral("true"));
+        EXPECT_EQ(opened(), QStringLiteral("SigningSpaceSRCGOL"));
+        EXPECT_EQ(window->firstSelectedRow(), 1);
+        EXPECT_EQ(window->selectedRowCount(), 1);
+        reset();
+    }
+}
+
 TEST_F(TierEditingTest, TheLockTestGoesByPosition)
 {
     // The second child element is `gol`, locked: the SRC column is refused.
