@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPersistentModelIndex>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 UtteranceCellDelegate::UtteranceCellDelegate(QObject *parent)
     : BorderedCellDelegate(parent)
@@ -36,6 +37,9 @@ void UtteranceCellDelegate::setEditorData(QWidget *editor, const QModelIndex &in
         const QString cell = index.data(Qt::EditRole).toString();
         if (text->toPlainText() == cell)
             return;
+        // The model's own text needs no commit back (the view has not even
+        // taken a new editor as its own yet).
+        const QSignalBlocker quiet(text);
         text->setPlainText(cell);
         text->moveCursor(QTextCursor::End);
         return;
