@@ -52,8 +52,7 @@ protected:
         EXPECT_TRUE(father);
         if (!father)
             return nullptr;
-        UtteranceWindows::Open(*father, row);
-        return WindowGlobals::CastToUtteranceWindow(father->FindUtteranceWindow(row)->asWidget());
+        return UtteranceTestSupport::openRow(*father, row);
     }
 
     static void select(UtteranceWindow *window, std::initializer_list<int> rows)
@@ -73,10 +72,7 @@ protected:
 
     static QStringList column(UtteranceWindow *window, int column)
     {
-        QStringList cells;
-        for (int row = 0; row < window->signsModel()->rowCount(); ++row)
-            cells.append(cell(window, row, column));
-        return cells;
+        return UtteranceTestSupport::column(window, column);
     }
 
     static MyXMLElementRef sign(UtteranceWindow *window, int position)

@@ -1,6 +1,11 @@
 #include "UtteranceTestSupport.h"
 
+#include "document/TextWindow.h"
 #include "support/TestFolder.h"
+#include "utterance/SignTableModel.h"
+#include "utterance/UtteranceWindow.h"
+#include "utterance/UtteranceWindows.h"
+#include "windowkit/WindowGlobals.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -59,6 +64,20 @@ QByteArray document(const QString &utterances)
                            "<signedtext database=\"lexicon.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\">")
         + utterances + QStringLiteral("</signedtext>"))
         .toUtf8();
+}
+
+UtteranceWindow *openRow(TextWindow &father, int row)
+{
+    UtteranceWindows::Open(father, row);
+    return WindowGlobals::CastToUtteranceWindow(father.FindUtteranceWindow(row)->asWidget());
+}
+
+QStringList column(UtteranceWindow *window, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < window->signsModel()->rowCount(); ++row)
+        cells.append(window->signsModel()->cellText(row, column));
+    return cells;
 }
 
 } // namespace UtteranceTestSupport

@@ -9,6 +9,8 @@
 #include <memory>
 
 class TestFolder;
+class TextWindow;
+class UtteranceWindow;
 
 namespace UtteranceTestSupport {
 
@@ -29,5 +31,12 @@ private:
 
 // A signed text around its utterances, written in the document's syntax.
 QByteArray document(const QString &utterances);
+
+// The utterance window of a document row, opened as a double-click on its
+// glosses opens it.
+UtteranceWindow *openRow(TextWindow &father, int row);
+
+// The texts of one column of the window's sign table, row by row.
+QStringList column(UtteranceWindow *window, int column);
 
 } // namespace UtteranceTestSupport

@@ -94,12 +94,7 @@ protected:
         return window;
     }
 
-    // The utterance window of a row, opened as a double-click on its glosses opens it.
-    static UtteranceWindow *openRow(TextWindow *father, int row)
-    {
-        UtteranceWindows::Open(*father, row);
-        return WindowGlobals::CastToUtteranceWindow(father->FindUtteranceWindow(row)->asWidget());
-    }
+    static UtteranceWindow *openRow(TextWindow *father, int row) { return UtteranceTestSupport::openRow(*father, row); }
 
     // A window set up on a row as the document window sets one up, of the exposed class.
     static ExposedWindow *exposedOn(TextWindow *father, int row)
@@ -113,14 +108,6 @@ protected:
         window->ReadTableFromXML();
         window->show();
         return window;
-    }
-
-    static QStringList column(UtteranceWindow *window, int column)
-    {
-        QStringList cells;
-        for (int row = 0; row < window->signsModel()->rowCount(); ++row)
-            cells.append(window->signsModel()->cellText(row, column));
-        return cells;
     }
 
     static QString ham(const QString &tokens) { return HamNoSysTokens::Tokens2Ham(tokens); }
