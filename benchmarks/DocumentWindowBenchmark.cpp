@@ -3,9 +3,9 @@
 // several runs of each; the window should cost at most 1.5 times the parse.
 #include "app/EditorApplication.h"
 #include "document/SignedText.h"
-#include "document/TextWindow.h"
 #include "document/UtteranceListModel.h"
-#include "platform/RecordingPrompter.h"
+#include "document/windows/TextWindow.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLElement.h"
 

@@ -15,7 +15,7 @@
 #include "lexicon/windows/QueryListModel.h"
 #include "lexicon/windows/QueryListbox.h"
 #include "lexicon/windows/TypeAheadIndex.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

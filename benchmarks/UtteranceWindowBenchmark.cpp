@@ -17,9 +17,9 @@
 #include "document/SignedText.h"
 #include "lexicon/LexiconGateway.h"
 #include "notation/HamNoSysTokens.h"
-#include "platform/HamNoSysFont.h"
-#include "platform/RecordingPrompter.h"
-#include "utterance/UtteranceWindow.h"
+#include "platform/windows/HamNoSysFont.h"
+#include "platform/windows/RecordingPrompter.h"
+#include "utterance/windows/UtteranceWindow.h"
 #include "xml/MyXMLContainer.h"
 #include "xml/MyXMLElement.h"
 

@@ -11,66 +11,67 @@ import os
 import re
 import sys
 
-# Folder (longest prefix under src/ wins) -> the folders it may include.
-# Bottom to top; a folder is never listed by one below it.
+# Folder (longest prefix under src/ wins) -> the folders it may include, or
+# single files of a folder it may not include as a whole.
+# Bottom to top; a folder is never listed by one below it. A subsystem keeps
+# what needs no widget at its root and its windows in windows/.
 LOW = ["platform", "xml", "notation"]
-ALLOWED = {
-    # The platform layer and the widget-free libraries at the bottom.
+# The libraries without widgets.
+FREE = {
     "platform": [],
     "xml": ["platform"],
     "notation": ["platform", "xml"],
     "settings": ["platform"],
-    # The SQL gateway, the connection and its dialog.
+    # The SQL gateway.
     "lexicon": LOW,
-    # The sign element of an utterance as text and tiers, without widgets.
-    "utterance/sign": LOW,
-    # SiGML text and the avatar socket; the preview window above them.
-    "sigml": LOW + ["lexicon", "utterance/sign"],
-    # The window kit and the custom controls every window uses.
-    "windowkit": LOW + ["settings"],
-    "controls": LOW + ["windowkit"],
-    "sigml/windows": LOW + ["lexicon", "utterance/sign", "sigml", "windowkit", "controls"],
-    # The application object: beside the windows of the later subsystems,
-    # which register what it needs of them.
-    "app": LOW + ["settings", "lexicon", "windowkit"],
-    # The windows of the later subsystems.
-    "document": LOW + ["settings", "lexicon", "utterance/sign", "sigml", "sigml/windows", "windowkit", "controls"],
-    "choosers": LOW + ["settings", "lexicon", "utterance/sign", "sigml", "sigml/windows", "windowkit", "controls"],
-    "lexicon/windows": LOW
-    + ["settings", "lexicon", "utterance/sign", "sigml", "sigml/windows", "windowkit", "controls", "choosers"],
-    "utterance": LOW
-    + [
-        "settings",
-        "lexicon",
-        "lexicon/windows",
-        "utterance/sign",
-        "sigml",
-        "sigml/windows",
-        "windowkit",
-        "controls",
-        "document",
-        "choosers",
-    ],
-    "signentry": LOW
-    + [
-        "settings",
-        "lexicon",
-        "lexicon/windows",
-        "utterance/sign",
-        "sigml",
-        "sigml/windows",
-        "windowkit",
-        "controls",
-        "document",
-        "utterance",
-        "choosers",
-    ],
-    # The top: main and the registration of every window subsystem.
-    "program": "*",
+    # The sign element of an utterance as text and tiers.
+    "utterance": LOW,
+    # SiGML text and the avatar socket.
+    "sigml": LOW + ["lexicon", "utterance"],
+    # The splitter's layout and the HTML renderer.
+    "controls": LOW,
+    # The document object and its list model.
+    "document": LOW,
+    # The choosers' value formats, code tables and list models.
+    "choosers": LOW + ["lexicon"],
+    # Sign search, number rules, appending and inserting signs.
+    "signentry": LOW + ["lexicon", "utterance", "document"],
 }
-# Folders that hold windows only.
-WINDOW_FOLDERS = {"windowkit", "controls", "app", "choosers", "utterance", "signentry", "program"}
-WINDOW_FOLDERS |= {"lexicon/windows", "sigml/windows"}
+ALL_FREE = LOW + ["settings", "lexicon", "utterance", "sigml", "controls", "document", "choosers", "signentry"]
+# The windows and the window kit every window uses.
+KIT = ALL_FREE + ["platform/windows", "windowkit"]
+ALLOWED = dict(FREE)
+ALLOWED.update(
+    {
+        "platform/windows": ["platform"],
+        "windowkit": LOW + ["settings", "platform/windows"],
+        "controls/windows": KIT,
+        "sigml/windows": KIT + ["controls/windows"],
+        # The application object: beside the windows of the later subsystems,
+        # which register what it needs of them; of the lexicon's windows it
+        # knows only the start-up connection.
+        "app": KIT + ["lexicon/windows/LexiconConnector.h"],
+        # The windows of the later subsystems.
+        "document/windows": KIT + ["controls/windows", "sigml/windows"],
+        "choosers/windows": KIT + ["controls/windows", "sigml/windows"],
+        "lexicon/windows": KIT + ["controls/windows", "sigml/windows", "choosers/windows"],
+        "utterance/windows": KIT
+        + ["controls/windows", "sigml/windows", "document/windows", "choosers/windows", "lexicon/windows"],
+        "signentry/windows": KIT
+        + [
+            "controls/windows",
+            "sigml/windows",
+            "document/windows",
+            "choosers/windows",
+            "lexicon/windows",
+            "utterance/windows",
+        ],
+        # The top: main and the registration of every window subsystem.
+        "program": "*",
+    }
+)
+# Folders that hold windows only; every other folder holds no window file.
+WINDOW_FOLDERS = {name for name in ALLOWED if name.endswith("/windows")} | {"windowkit", "app", "program"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE = re.compile(r"\.(cpp|h)$")
@@ -99,6 +100,7 @@ def cmake_libraries(src):
         for name, body in re.findall(r"add_library\((\w+)\s+STATIC([^)]*)\)", text):
             links = " ".join(re.findall(r"target_link_libraries\(%s\b([^)]*)\)" % name, text))
             if "Widgets" in links or name in ("orvik_ui", "orvik_program"):
+                ui |= {prefix + f for f in body.split() if f.endswith(".cpp")}
                 continue
             widget_free |= {prefix + f for f in body.split() if f.endswith(".cpp")}
         for body in re.findall(r"target_sources\(orvik_ui\s+PRIVATE([^)]*)\)", text):
@@ -110,6 +112,12 @@ def check(src):
     widget_free, ui = cmake_libraries(src)
     widget_free_files = widget_free | {f[:-4] + ".h" for f in widget_free}
     problems = []
+    for relative in sorted(ui):
+        if module_of(relative) not in WINDOW_FOLDERS:
+            problems.append(f"{relative}: a window file outside a windows folder")
+    for relative in sorted(widget_free):
+        if module_of(relative) in WINDOW_FOLDERS:
+            problems.append(f"{relative}: a file without widgets in a windows folder")
     for folder, _, files in os.walk(src):
         for name in sorted(files):
             if not SOURCE.search(name):
@@ -126,7 +134,7 @@ def check(src):
                 if allowed is None:
                     problems.append(f"{relative}: folder '{module}' is not in the table of directions")
                     break
-                if target_module != module and allowed != "*" and target_module not in allowed:
+                if target_module != module and allowed != "*" and not {target_module, target} & set(allowed):
                     problems.append(f"{relative}: '{module}' may not include '{target}' ('{target_module}')")
                 if relative in widget_free_files:
                     # A widget-free library may sit in a window folder: its own
@@ -139,7 +147,8 @@ def check(src):
 
 
 def self_test():
-    """A wrong arrow and a widget include in a widget-free library are caught."""
+    """A wrong arrow, a widget include in a widget-free library and a window file
+    outside a windows folder are caught."""
     import tempfile
 
     with tempfile.TemporaryDirectory() as root:
@@ -147,21 +156,24 @@ def self_test():
             "CMakeLists.txt": "",
             "xml/CMakeLists.txt": "add_library(orvik_xml STATIC Node.cpp)\n",
             "xml/Node.h": "",
+            "document/CMakeLists.txt": "target_sources(orvik_ui PRIVATE Misplaced.cpp)\n",
+            "document/Misplaced.cpp": "",
             "xml/Node.cpp": '#include "xml/Node.h"\n#include "windowkit/Menu.h"\n',
             "windowkit/CMakeLists.txt": "target_sources(orvik_ui PRIVATE Menu.cpp)\n",
             "windowkit/Menu.h": '#include "xml/Node.h"\n',
-            "windowkit/Menu.cpp": '#include "document/TextWindow.h"\n',
-            "document/TextWindow.h": '#include "windowkit/Menu.h"\n',
-            "app/Editor.cpp": '#include "windowkit/Menu.h"\n#include "document/TextWindow.h"\n',
-            "main.cpp": '#include "document/TextWindow.h"\n',
+            "windowkit/Menu.cpp": '#include "document/windows/TextWindow.h"\n',
+            "document/windows/TextWindow.h": '#include "windowkit/Menu.h"\n',
+            "app/Editor.cpp": '#include "windowkit/Menu.h"\n#include "document/windows/TextWindow.h"\n',
+            "main.cpp": '#include "document/windows/TextWindow.h"\n',
         }
         for name, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
             open(os.path.join(root, name), "w").write(text)
         found = sorted(check(root))
         expected = [
-            "app/Editor.cpp: 'app' may not include 'document/TextWindow.h' ('document')",
-            "windowkit/Menu.cpp: 'windowkit' may not include 'document/TextWindow.h' ('document')",
+            "app/Editor.cpp: 'app' may not include 'document/windows/TextWindow.h' ('document/windows')",
+            "document/Misplaced.cpp: a window file outside a windows folder",
+            "windowkit/Menu.cpp: 'windowkit' may not include 'document/windows/TextWindow.h' ('document/windows')",
             "xml/Node.cpp: 'xml' may not include 'windowkit/Menu.h' ('windowkit')",
             "xml/Node.cpp: a library without widgets includes the window file 'windowkit/Menu.h'",
         ]

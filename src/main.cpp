@@ -1,6 +1,6 @@
 #include "app/EditorApplication.h"
-#include "platform/HamNoSysFont.h"
-#include "platform/WidgetPrompter.h"
+#include "platform/windows/HamNoSysFont.h"
+#include "platform/windows/WidgetPrompter.h"
 #include "program/ProgramWindows.h"
 
 int main(int argc, char *argv[])

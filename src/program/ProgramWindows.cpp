@@ -1,19 +1,19 @@
 #include "program/ProgramWindows.h"
 
 #include "app/EditorApplication.h"
-#include "choosers/AvatarPreview.h"
-#include "choosers/ChooserWindows.h"
-#include "document/DocumentWindows.h"
+#include "choosers/windows/AvatarPreview.h"
+#include "choosers/windows/ChooserWindows.h"
+#include "document/windows/DocumentWindows.h"
 #include "lexicon/windows/LexiconWindows.h"
-#include "platform/Keys.h"
 #include "platform/Prompter.h"
+#include "platform/windows/Keys.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/windows/sigmlWindow.h"
-#include "signentry/InsertSignW.h"
 #include "signentry/IntonationMarks.h"
-#include "signentry/NewSign.h"
-#include "utterance/UtteranceWindow.h"
-#include "utterance/UtteranceWindows.h"
+#include "signentry/windows/InsertSignW.h"
+#include "signentry/windows/NewSign.h"
+#include "utterance/windows/UtteranceWindow.h"
+#include "utterance/windows/UtteranceWindows.h"
 
 namespace {
 // The classifier chooser reaches the avatar link through a seam of its own:

@@ -4,7 +4,7 @@
 #include "sigml/SiGMLProgress.h"
 #include "sigml/SiGMLText.h"
 
-#include "utterance/sign/SignElement.h"
+#include "utterance/SignElement.h"
 #include "xml/MyXMLElement.h"
 #include "xml/XMLToolkitGlobals.h"
 

@@ -4,7 +4,7 @@
 #include "sigml/SiGMLText.h"
 
 #include "notation/HamNoSysTokens.h"
-#include "utterance/sign/SignElement.h"
+#include "utterance/SignElement.h"
 #include "xml/MyXMLElement.h"
 
 #include <QStringList>

@@ -5,9 +5,9 @@
 #include "notation/HamNoSysTokens.h"
 #include "notation/NewNumbers.h"
 #include "signentry/NumberSign.h"
-#include "utterance/sign/SignAppendTarget.h"
-#include "utterance/sign/SignElement.h"
-#include "utterance/sign/SignTier.h"
+#include "utterance/SignAppendTarget.h"
+#include "utterance/SignElement.h"
+#include "utterance/SignTier.h"
 #include "xml/MyXMLElement.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "windowkit/AboutWindow.h"
 
-#include "platform/Anchoring.h"
+#include "platform/windows/Anchoring.h"
 #include "windowkit/ProgramResources.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "windowkit/Menu.h"
 
 #include "platform/Guarded.h"
-#include "platform/Quit.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/Quit.h"
+#include "platform/windows/WindowRegistry.h"
 #include "windowkit/MenuItems.h"
 #include "windowkit/RuntimeMenuEntry.h"
 

@@ -1,6 +1,6 @@
 #include "windowkit/ProgressWindow.h"
 
-#include "platform/Anchoring.h"
+#include "platform/windows/Anchoring.h"
 
 #include <QCoreApplication>
 #include <QPointer>

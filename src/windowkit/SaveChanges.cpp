@@ -1,7 +1,7 @@
 #include "windowkit/SaveChanges.h"
 
-#include "platform/Anchoring.h"
 #include "platform/Prompter.h"
+#include "platform/windows/Anchoring.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "windowkit/WindowGlobals.h"
 
 #include "platform/NilObjectException.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 #include "windowkit/WindowClass.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "windowkit/WindowMenuWindow.h"
 
 #include "platform/Guarded.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 #include "windowkit/Menu.h"
 #include "windowkit/MenuItems.h"
 #include "windowkit/WindowMenuManager.h"

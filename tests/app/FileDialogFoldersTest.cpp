@@ -1,9 +1,9 @@
 #include "support/WindowTestSupport.h"
 
 #include "app/EditorApplication.h"
-#include "document/TextWindow.h"
-#include "platform/RecordingPrompter.h"
-#include "platform/WindowRegistry.h"
+#include "document/windows/TextWindow.h"
+#include "platform/windows/RecordingPrompter.h"
+#include "platform/windows/WindowRegistry.h"
 #include "settings/Preferences.h"
 #include "support/TestFolder.h"
 #include "windowkit/FileDialogFolders.h"

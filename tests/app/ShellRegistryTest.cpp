@@ -1,7 +1,7 @@
 #include "windowkit/ShellRegistry.h"
 #include "app/EditorApplication.h"
 #include "platform/IllegalCastException.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/WindowTestSupport.h"
 #include "windowkit/MenuItems.h"
 #include "windowkit/WindowClass.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Prompter.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/QtPrinters.h"
 
 #include <QAbstractButton>

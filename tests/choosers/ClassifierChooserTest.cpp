@@ -1,9 +1,9 @@
 #include "ChooserTestSupport.h"
 
-#include "choosers/AvatarPreview.h"
-#include "choosers/ClassifierChooser.h"
-#include "choosers/Editors.h"
-#include "choosers/HandshapePictureDelegate.h"
+#include "choosers/windows/AvatarPreview.h"
+#include "choosers/windows/ClassifierChooser.h"
+#include "choosers/windows/Editors.h"
+#include "choosers/windows/HandshapePictureDelegate.h"
 #include "lexicon/LexiconGateway.h"
 #include "notation/HamNoSysTokens.h"
 #include "support/AvatarPlayer.h"

@@ -1,7 +1,7 @@
 #include "choosers/ClassifierLookup.h"
 #include "lexicon/LexiconGateway.h"
 #include "notation/HamNoSysTokens.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/TestFolder.h"
 
 #include <QDir>

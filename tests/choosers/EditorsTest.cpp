@@ -1,10 +1,10 @@
 #include "ChooserTestSupport.h"
 #include "StandInChooser.h"
 
-#include "choosers/ChooserAdapter.h"
-#include "choosers/Editors.h"
-#include "platform/RecordingPrompter.h"
+#include "choosers/windows/ChooserAdapter.h"
+#include "choosers/windows/Editors.h"
 #include "platform/RuntimeException.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

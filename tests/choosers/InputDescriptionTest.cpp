@@ -1,7 +1,7 @@
 #include "ChooserTestSupport.h"
 
-#include "choosers/Editors.h"
-#include "choosers/InputDescription.h"
+#include "choosers/windows/Editors.h"
+#include "choosers/windows/InputDescription.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

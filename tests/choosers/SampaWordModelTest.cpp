@@ -2,7 +2,7 @@
 
 #include "SampaLexicon.h"
 
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "ChooserTestSupport.h"
 
-#include "choosers/Editors.h"
-#include "choosers/PictureCanvas.h"
-#include "choosers/SigningSpaceLOC.h"
-#include "choosers/SigningSpaceSRCGOL.h"
+#include "choosers/windows/Editors.h"
+#include "choosers/windows/PictureCanvas.h"
+#include "choosers/windows/SigningSpaceLOC.h"
+#include "choosers/windows/SigningSpaceSRCGOL.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "StandInChooser.h"
 
-#include "choosers/ChooserFactory.h"
+#include "choosers/windows/ChooserFactory.h"
 
 StandInChooser::StandInChooser(std::shared_ptr<Log> log)
     : m_log(std::move(log))

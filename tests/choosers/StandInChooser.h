@@ -1,6 +1,6 @@
 #pragma once
 
-#include "choosers/ChooserWindow.h"
+#include "choosers/windows/ChooserWindow.h"
 
 #include <QDialog>
 #include <QHash>

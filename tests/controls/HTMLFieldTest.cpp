@@ -1,4 +1,4 @@
-#include "controls/HTMLField.h"
+#include "controls/windows/HTMLField.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "FakeControls.h"
 
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
-#include "controls/SmartSplitter.h"
-#include "controls/SplitterWidgetControl.h"
-#include "platform/Anchoring.h"
+#include "controls/windows/SmartSplitter.h"
+#include "controls/windows/SplitterWidgetControl.h"
+#include "platform/windows/Anchoring.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 #include "DocumentTestSupport.h"
 
 #include "document/SignedTextDocument.h"
-#include "document/TextWindow.h"
 #include "document/UtteranceListModel.h"
-#include "platform/RecordingPrompter.h"
+#include "document/windows/TextWindow.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/SiGML.h"
 #include "support/AvatarPlayer.h"

@@ -1,9 +1,9 @@
 #include "DocumentTestSupport.h"
 
-#include "document/InfoWindow.h"
 #include "document/SignedText.h"
-#include "document/TextWindow.h"
-#include "platform/RecordingPrompter.h"
+#include "document/windows/InfoWindow.h"
+#include "document/windows/TextWindow.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/TestFolder.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/TextWindow.h"
-#include "document/UtteranceWindowInterface.h"
+#include "document/windows/TextWindow.h"
+#include "document/windows/UtteranceWindowInterface.h"
 #include "support/Seams.h"
 #include "support/WindowTestSupport.h"
 

@@ -2,9 +2,9 @@
 #include "ProbeUtteranceWindow.h"
 
 #include "document/SignedText.h"
-#include "document/TextWindow.h"
 #include "document/UtteranceListModel.h"
-#include "platform/RecordingPrompter.h"
+#include "document/windows/TextWindow.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/TestFolder.h"
 #include "windowkit/ReorderTableView.h"
 #include "xml/MyXMLAttribute.h"

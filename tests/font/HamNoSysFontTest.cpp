@@ -1,4 +1,4 @@
-#include "platform/HamNoSysFont.h"
+#include "platform/windows/HamNoSysFont.h"
 #include "platform/Folders.h"
 #include "support/TestFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/EditorApplication.h"
 #include "lexicon/LexiconGateway.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <gtest/gtest.h>
 

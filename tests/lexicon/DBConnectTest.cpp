@@ -1,7 +1,7 @@
 #include "LexiconTestSupport.h"
 
-#include "lexicon/DBConnect.h"
-#include "platform/RecordingPrompter.h"
+#include "lexicon/windows/DBConnect.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,10 +4,10 @@
 
 #include "LexiconTestSupport.h"
 
-#include "lexicon/LexiconConnector.h"
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/SAMPALookup.h"
-#include "platform/RecordingPrompter.h"
+#include "lexicon/windows/LexiconConnector.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/TestFolder.h"
 
 #include <QSqlError>

@@ -1,9 +1,9 @@
 #include "LexiconTestSupport.h"
 #include "FreshStore.h"
 
-#include "lexicon/DBConnect.h"
-#include "lexicon/LexiconConnector.h"
 #include "lexicon/SqlText.h"
+#include "lexicon/windows/DBConnect.h"
+#include "lexicon/windows/LexiconConnector.h"
 #include "notation/HamNoSysTokens.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "lexicon/ConnectionSettings.h"
 #include "lexicon/LexiconGateway.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/TestFolder.h"
 #include "support/TestServers.h"
 #include "support/WindowSeams.h"

@@ -1,12 +1,12 @@
 #include "LexiconTestSupport.h"
 
-#include "lexicon/DBConnect.h"
-#include "lexicon/LexiconConnector.h"
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/SAMPALookup.h"
+#include "lexicon/windows/DBConnect.h"
+#include "lexicon/windows/LexiconConnector.h"
 #include "platform/NilObjectException.h"
 #include "platform/OutOfBoundsException.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/TestFolder.h"
 #include "support/WindowSeams.h"
 

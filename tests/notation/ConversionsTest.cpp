@@ -1,7 +1,7 @@
 #include "NotationTestSupport.h"
 
 #include "notation/HamNoSysTokens.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <QFile>
 

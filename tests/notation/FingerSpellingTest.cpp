@@ -1,6 +1,6 @@
 #include "notation/FingerSpelling.h"
 
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "notation/NewNumbers.h"
 
 #include "platform/OutOfBoundsException.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "notation/FingerSpelling.h"
 #include "notation/NewNumbers.h"
-#include "platform/RecordingPrompter.h"
 #include "platform/TextLines.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/TestFolder.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "platform/IllegalCastException.h"
 #include "platform/NilObjectException.h"
 #include "platform/OutOfBoundsException.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <gtest/gtest.h>
 

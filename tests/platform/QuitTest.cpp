@@ -1,5 +1,5 @@
-#include "platform/Quit.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/Quit.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "platform/WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "SiGMLTestSupport.h"
 
 #include "platform/Folders.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/KelvoSocket.h"
 #include "sigml/SiGML.h"

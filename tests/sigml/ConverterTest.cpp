@@ -3,7 +3,7 @@
 #include "support/ConverterStandIn.h"
 
 #include "platform/Folders.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "sigml/SiGML.h"
 
 #include <QDir>

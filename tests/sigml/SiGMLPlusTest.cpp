@@ -3,7 +3,7 @@
 #include "SiGMLTestSupport.h"
 #include "support/ConverterStandIn.h"
 
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "sigml/SiGML.h"
 #include "sigml/SiGMLProgress.h"
 

@@ -9,7 +9,7 @@
 #include "document/SignedText.h"
 #include "notation/HamNoSysTokens.h"
 #include "platform/Folders.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "signentry/IntonationMarks.h"
 #include "signentry/SignAppending.h"
 #include "support/QtPrinters.h"

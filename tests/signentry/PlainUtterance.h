@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utterance/sign/SignAppendTarget.h"
+#include "utterance/SignAppendTarget.h"
 #include "xml/MyXMLElement.h"
 
 #include <QList>

@@ -7,7 +7,7 @@
 #include "notation/FingerSpelling.h"
 #include "notation/HamNoSysTokens.h"
 #include "notation/NewNumbers.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "signentry/SignAppending.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolder.h"

@@ -3,7 +3,7 @@
 // insert statement.
 
 #include "notation/HamNoSysTokens.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "signentry/DashForm.h"
 #include "signentry/LetterCase.h"
 #include "signentry/NumberSign.h"

@@ -5,7 +5,7 @@
 #include "SignLexicon.h"
 
 #include "notation/HamNoSysTokens.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "signentry/SignInsertion.h"
 #include "signentry/SignSearch.h"
 #include "support/QtPrinters.h"

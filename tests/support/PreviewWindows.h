@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 #include "sigml/windows/sigmlWindow.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Folders.h"
-#include "platform/Keys.h"
 #include "platform/Ticks.h"
+#include "platform/windows/Keys.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "support/WindowTestSupport.h"
 
-#include "platform/RecordingPrompter.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/RecordingPrompter.h"
+#include "platform/windows/WindowRegistry.h"
 #include "windowkit/SaveChanges.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 
 #include "SignEditingFixture.h"
 
-#include "utterance/CellLinks.h"
-#include "utterance/sign/LinkKind.h"
+#include "utterance/LinkKind.h"
+#include "utterance/windows/CellLinks.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -7,10 +7,10 @@
 #include "lexicon/windows/QueryListModel.h"
 #include "lexicon/windows/QueryListbox.h"
 #include "notation/HamNoSysTokens.h"
-#include "utterance/Proposals.h"
-#include "utterance/SignTableModel.h"
-#include "utterance/UtteranceWindow.h"
-#include "utterance/sign/SignElement.h"
+#include "utterance/SignElement.h"
+#include "utterance/windows/Proposals.h"
+#include "utterance/windows/SignTableModel.h"
+#include "utterance/windows/UtteranceWindow.h"
 #include "xml/MyXMLElement.h"
 
 #include <QApplication>

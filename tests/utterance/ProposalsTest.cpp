@@ -7,8 +7,8 @@
 #include "lexicon/windows/DragItems.h"
 #include "lexicon/windows/QueryListModel.h"
 #include "lexicon/windows/QueryListbox.h"
-#include "utterance/Proposals.h"
-#include "utterance/UtteranceWindow.h"
+#include "utterance/windows/Proposals.h"
+#include "utterance/windows/UtteranceWindow.h"
 #include "xml/MyXMLElement.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ScriptedChoosers.h"
 
-#include "choosers/ChooserFactory.h"
-#include "choosers/ChooserWindow.h"
+#include "choosers/windows/ChooserFactory.h"
+#include "choosers/windows/ChooserWindow.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "SignEditingFixture.h"
 
 #include "lexicon/windows/DragItems.h"
-#include "utterance/SignTableEditing.h"
+#include "utterance/windows/SignTableEditing.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -4,7 +4,7 @@
 #include "SignEditingFixture.h"
 
 #include "notation/Locations.h"
-#include "utterance/sign/SignWriter.h"
+#include "utterance/SignWriter.h"
 #include "xml/MyXMLAttribute.h"
 
 #include <QTest>

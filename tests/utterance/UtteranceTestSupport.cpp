@@ -1,10 +1,10 @@
 #include "UtteranceTestSupport.h"
 
-#include "document/TextWindow.h"
+#include "document/windows/TextWindow.h"
 #include "support/TestFolder.h"
-#include "utterance/SignTableModel.h"
-#include "utterance/UtteranceWindow.h"
-#include "utterance/UtteranceWindows.h"
+#include "utterance/windows/SignTableModel.h"
+#include "utterance/windows/UtteranceWindow.h"
+#include "utterance/windows/UtteranceWindows.h"
 #include "windowkit/WindowGlobals.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "platform/Anchoring.h"
-#include "platform/WidgetPlacement.h"
+#include "platform/windows/Anchoring.h"
+#include "platform/windows/WidgetPlacement.h"
 
 #include "support/QtPrinters.h"
 

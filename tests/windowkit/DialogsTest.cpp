@@ -1,5 +1,5 @@
 #include "app/EditorApplication.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "windowkit/AboutWindow.h"
 #include "windowkit/ProgressWindow.h"
 #include "windowkit/SaveChanges.h"

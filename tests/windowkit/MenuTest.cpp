@@ -1,8 +1,8 @@
 #include "support/WindowTestSupport.h"
 
 #include "app/EditorApplication.h"
-#include "platform/RecordingPrompter.h"
 #include "platform/RuntimeException.h"
+#include "platform/windows/RecordingPrompter.h"
 
 #include <QLineEdit>
 #include <QMenuBar>

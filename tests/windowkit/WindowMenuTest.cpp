@@ -1,7 +1,7 @@
 #include "support/WindowTestSupport.h"
 
-#include "platform/RecordingPrompter.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/RecordingPrompter.h"
+#include "platform/windows/WindowRegistry.h"
 #include "support/WindowSeams.h"
 #include "windowkit/WindowMenuItem.h"
 #include "windowkit/WindowMenuManager.h"

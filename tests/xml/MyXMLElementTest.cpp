@@ -2,8 +2,8 @@
 
 #include "platform/NilObjectException.h"
 #include "platform/OutOfBoundsException.h"
-#include "platform/RecordingPrompter.h"
 #include "platform/StackOverflowException.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLCDataSection.h"
 #include "xml/MyXMLComment.h"

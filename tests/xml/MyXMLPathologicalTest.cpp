@@ -5,7 +5,7 @@
 
 #include "XmlTestHelpers.h"
 
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "xml/MyXMLParsingException.h"
 #include "xml/NestingLimit.h"
 

@@ -1,6 +1,6 @@
 #include "XmlTestHelpers.h"
 
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLComment.h"
 #include "xml/MyXMLDeclaration.h"

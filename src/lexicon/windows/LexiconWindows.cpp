@@ -1,6 +1,6 @@
 #include "lexicon/windows/LexiconWindows.h"
 
-#include "choosers/Editors.h"
+#include "choosers/windows/Editors.h"
 #include "lexicon/windows/MaintenancePalette.h"
 #include "lexicon/windows/UpdateDB.h"
 #include "windowkit/MenuItems.h"

@@ -2,8 +2,8 @@
 
 #include "lexicon/Maintenance.h"
 #include "lexicon/SAMPALookup.h"
-#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
+#include "platform/windows/Anchoring.h"
 #include "windowkit/FileDialogFolders.h"
 
 #include <QPointer>

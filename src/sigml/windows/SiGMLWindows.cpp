@@ -1,7 +1,7 @@
 #include "sigml/windows/SiGMLWindows.h"
 
-#include "platform/Keys.h"
 #include "platform/Prompter.h"
+#include "platform/windows/Keys.h"
 #include "sigml/KelvoManagement.h"
 #include "sigml/SiGML.h"
 #include "sigml/windows/sigmlWindow.h"

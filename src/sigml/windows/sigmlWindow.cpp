@@ -1,9 +1,9 @@
 #include "sigml/windows/sigmlWindow.h"
 
-#include "platform/Anchoring.h"
 #include "platform/Guarded.h"
-#include "platform/Keys.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/Anchoring.h"
+#include "platform/windows/Keys.h"
+#include "platform/windows/WindowRegistry.h"
 #include "sigml/KelvoManagement.h"
 #include "windowkit/Menu.h"
 #include "windowkit/ProgramResources.h"

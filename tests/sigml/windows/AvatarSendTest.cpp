@@ -2,7 +2,7 @@
 // utterance window's block of selected signs.
 #include "PreviewFixture.h"
 
-#include "choosers/AvatarPreview.h"
+#include "choosers/windows/AvatarPreview.h"
 #include "sigml/SiGML.h"
 #include "sigml/windows/SiGMLWindows.h"
 #include "support/AvatarPlayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "support/AvatarPlayer.h"
 #include "support/PreviewWindows.h"
 

@@ -1,6 +1,6 @@
 // The SiGML+ export: progress window, save dialog, file.
 #include "sigml/windows/SiGMLExport.h"
-#include "platform/RecordingPrompter.h"
+#include "platform/windows/RecordingPrompter.h"
 #include "sigml/SiGML.h"
 #include "support/ConverterStandIn.h"
 #include "support/QtPrinters.h"

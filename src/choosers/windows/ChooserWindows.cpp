@@ -1,0 +1,9 @@
+#include "choosers/windows/ChooserWindows.h"
+
+#include "choosers/windows/InputManager.h"
+#include "windowkit/WindowClass.h"
+
+void ChooserWindows::registerWithShell()
+{
+    WindowClass<InputManager>::registerClass();
+}

@@ -1,0 +1,33 @@
+#include "choosers/windows/FieldChooser.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+FieldChooser::FieldChooser(const Layout &layout)
+    : ChooserDialog(layout.title, layout.size, layout.frame)
+{
+    // Created in the tab order: Cancel, OK, the field, the label.
+    m_cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), layout.cancel);
+    m_select = addButton(layout.selectName, QStringLiteral("OK"), layout.select);
+    m_select->setDefault(true);
+    m_field = place(new QPlainTextEdit(this), layout.field);
+    m_field->setObjectName(layout.fieldName);
+    m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_field->setTabChangesFocus(true);
+    m_field->setFont(systemFont());
+    addLabel(layout.labelText, layout.label)->setFont(systemFont());
+    fitTexts();
+
+    onClicked(m_select, [this] {
+        store(m_field->toPlainText());
+        hideWindow();
+    });
+    onClicked(m_cancel, [this] { Cancel_Action(); });
+}
+
+void FieldChooser::Cancel_Action()
+{
+    hideWindow();
+}

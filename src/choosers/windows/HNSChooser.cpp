@@ -1,0 +1,50 @@
+#include "choosers/windows/HNSChooser.h"
+
+#include "choosers/windows/InputManager.h"
+#include "windowkit/HamNosysField.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+HNSChooser::HNSChooser()
+    : ChooserDialog(QStringLiteral("Edit HamNoSys"), QSize(302, 204), Resizable | MinimiseBox | ZoomBox)
+{
+    const Anchoring::Locks rightBottom = Anchoring::LockRight | Anchoring::LockBottom;
+    // Created in the tab order.
+    Cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), QRect(37, 161, 89, 20), rightBottom);
+    SelectHNS = addButton(QStringLiteral("SelectHNS"), QStringLiteral("OK"), QRect(177, 161, 89, 20), rightBottom);
+    SelectHNS->setDefault(true);
+    hamnosys = place(new HamNosysField(this), QRect(20, 9, 251, 118), Anchoring::AllSides());
+    hamnosys->setObjectName(QStringLiteral("hamnosys"));
+    hamnosys->setMultiLine(true);
+    QFont symbols(QStringLiteral("HamNoSysUnicode"));
+    symbols.setPixelSize(24);
+    hamnosys->setFont(symbols);
+    HNSInputManager = place(new QToolButton(this), QRect(277, 20, 18, 14), Anchoring::LockRight | Anchoring::LockTop);
+    HNSInputManager->setObjectName(QStringLiteral("HNSInputManager"));
+    HNSInputManager->setText(QStringLiteral("..."));
+    HNSInputManager->setFont(systemFont(9));
+    HNSInputManager->setFocusPolicy(Qt::NoFocus);
+    fitTexts();
+
+    onClicked(SelectHNS, [this] { SelectHNS_Action(); });
+    onClicked(Cancel, [this] { Cancel_Action(); });
+    onClicked(HNSInputManager, [this] { HNSInputManager_Action(); });
+}
+
+void HNSChooser::SelectHNS_Action()
+{
+    HNS = hamnosys->text();
+    hideWindow();
+}
+
+void HNSChooser::Cancel_Action()
+{
+    hamnosys->setText(HNS);
+    hideWindow();
+}
+
+void HNSChooser::HNSInputManager_Action()
+{
+    InputManager::OpenBeside(HNSInputManager, { hamnosys }, hamnosys);
+}

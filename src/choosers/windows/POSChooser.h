@@ -1,0 +1,21 @@
+#pragma once
+
+#include "choosers/windows/FieldChooser.h"
+
+// Edits the part of speech of a lexicon row. The opener presets pos (what
+// Cancel leaves) and may preset POSField (what OK returns untouched).
+class POSChooser : public FieldChooser
+{
+    Q_OBJECT
+    Q_PROPERTY(QString pos MEMBER pos)
+public:
+    POSChooser();
+
+    QString pos;
+    QPlainTextEdit *POSField;
+    QPushButton *Cancel;
+    QPushButton *SelectPOS;
+
+protected:
+    void store(const QString &text) override { pos = text; }
+};
