@@ -15,12 +15,12 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/orvik-ccache}
 # One build of everything (program, tests, benchmarks) with the sanitizers,
 # so every test runs once and under them.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_BENCHMARKS=ON
+    -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_BENCHMARKS=ON -DORVIK_WERROR=ON
 cmake --build build-sanitize --parallel "$jobs"
 
 # libFuzzer needs clang: only the fuzzers are built there.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON
+    -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON -DORVIK_WERROR=ON
 cmake --build build-fuzz --parallel "$jobs" --target orvik_fuzzers
 
 servers=$(mktemp -d /tmp/orvik-test-servers.XXXXXX)

@@ -132,10 +132,11 @@ TEST_F(ShippedMarks, HoldMarksOfValidSignsInStoredForm)
                     << where << " " << part;
             }
             const QString mouth = textOf(sign->GetElement(QStringLiteral("mouth")));
-            if (MouthValue::isGesture(mouth))
+            if (MouthValue::isGesture(mouth)) {
                 EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ORVIK_DATA_DIR "/Mouth/") + MouthValue::gestureCode(mouth)
                     + QStringLiteral(".pict")))
                     << where;
+            }
         }
     }
     for (const QString &name : names)

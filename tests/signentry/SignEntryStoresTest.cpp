@@ -15,6 +15,14 @@
 using Store = SignLexicon::Store;
 
 namespace {
+// An entry with only a gloss, as the refusals below need no more.
+SignInsertion::Entry glossOnly(const QString &gloss)
+{
+    SignInsertion::Entry entry;
+    entry.gloss = gloss;
+    return entry;
+}
+
 class SignEntryStores : public testing::TestWithParam<Store>
 {
 protected:
@@ -103,7 +111,7 @@ TEST_P(SignEntryStores, InsertNumbersFromOneAndStoresTheValuesAsTyped)
 TEST_P(SignEntryStores, AFailedInsertShowsTheStoresMessageWithTheGloss)
 {
     ASSERT_TRUE(lexicon->direct().exec(QStringLiteral("DROP TABLE sign")));
-    const QString failure = SignInsertion::insert(&lexicon->gateway(), { QStringLiteral("GONE") });
+    const QString failure = SignInsertion::insert(&lexicon->gateway(), glossOnly(QStringLiteral("GONE")));
     EXPECT_TRUE(failure.endsWith(QLatin1String(" (insert GONE)"))) << failure.toStdString();
     EXPECT_GT(failure.size(), QStringLiteral(" (insert GONE)").size());
     EXPECT_TRUE(lexicon->gateway().DatabaseError());
@@ -143,7 +151,7 @@ TEST(SignEntryServer, SearchesTheServersTablesAndRefusesToInsert)
     EXPECT_EQ(glosses, QStringList({ "BOOK", "HOUSE", "MORNING" }));
 
     // The server is never written: the insert is refused before any statement.
-    EXPECT_EQ(SignInsertion::insert(&gateway, { QStringLiteral("NEW") }),
+    EXPECT_EQ(SignInsertion::insert(&gateway, glossOnly(QStringLiteral("NEW"))),
         QStringLiteral("The lexicon server cannot be written to (insert NEW)"));
     EXPECT_EQ(gateway.SQLValue(QStringLiteral("select count(*) from sign")), QStringLiteral("8"));
     EXPECT_TRUE(prompter.events().isEmpty());
@@ -153,8 +161,8 @@ TEST(SignEntryServer, InsertWithoutAConnectionIsRefused)
 {
     RecordingPrompter prompter;
     LexiconGateway unconnected;
-    EXPECT_EQ(SignInsertion::insert(&unconnected, { QStringLiteral("NEW") }),
+    EXPECT_EQ(SignInsertion::insert(&unconnected, glossOnly(QStringLiteral("NEW"))),
         QStringLiteral("Not connected to the Database (insert NEW)"));
-    EXPECT_EQ(SignInsertion::insert(nullptr, { QStringLiteral("NEW") }),
+    EXPECT_EQ(SignInsertion::insert(nullptr, glossOnly(QStringLiteral("NEW"))),
         QStringLiteral("Not connected to the Database (insert NEW)"));
 }
