@@ -2,6 +2,19 @@
 
 #include <cstdlib>
 
+namespace {
+// The declarations and the root's start tag, with room for the whole.
+QByteArray begun(qsizetype targetBytes)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
+                      "<!DOCTYPE signedtext SYSTEM \"http://orvik.example/Orvik/SignedText.dtd\">\r"
+                      "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\" "
+                      "title=\"Benchmark\">";
+    text.reserve(targetBytes + 4096);
+    return text;
+}
+} // namespace
+
 // A document as the editor writes it: utterances of signs, every sign with
 // its eight tiers, carriage returns and tabs between the elements.
 QByteArray BenchmarkDocument::signedText(qsizetype targetBytes)
@@ -15,11 +28,7 @@ QByteArray BenchmarkDocument::signedText(qsizetype targetBytes)
         "hamfist,hamthumbacrossmod,hamextfingerol,hampalmd,hamchest,hamcirclex",
         "hamfinger2,hamextfingeruo,hampalmdl,hamhead,hammoveu,hamrepeatfromstart",
     };
-    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
-                      "<!DOCTYPE signedtext SYSTEM \"http://orvik.example/Orvik/SignedText.dtd\">\r"
-                      "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\" "
-                      "title=\"Benchmark\">";
-    text.reserve(targetBytes + 4096);
+    QByteArray text = begun(targetBytes);
     int n = 0;
     for (int u = 0; text.size() < targetBytes; ++u) {
         text += "\r\t<utterance spoken=\"Utterance " + QByteArray::number(u)
@@ -99,17 +108,12 @@ QByteArray BenchmarkDocument::variedSignedText(qsizetype targetBytes)
         "\xC3\xA4", "\xC3\xB6", "\xC3\x9F", "@", ":" };
     static const char *const faces[] = { "EB:RB", "EB:FU", "EC:WI", "EC:SQ", "EG:UP", "NS:WR", "CH:PF", "HD:SH" };
     Sequence random;
-    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
-                      "<!DOCTYPE signedtext SYSTEM \"http://orvik.example/Orvik/SignedText.dtd\">\r"
-                      "<signedtext database=\"SignData.rsd\" language=\"sgn-gb\" spokenlanguage=\"en\" "
-                      "title=\"Benchmark\">";
-    text.reserve(targetBytes + 4096);
-    int n = 0;
+    QByteArray text = begun(targetBytes);
     for (int u = 0; text.size() < targetBytes; ++u) {
         text += "\r\t<utterance spoken=\"Utterance " + QByteArray::number(u) + " &amp; " + gloss(random).toLower()
             + " \xC3\xA4\xC3\xB6\xC3\xBC\">";
         const unsigned signs = 5 + random.next(11);
-        for (unsigned s = 0; s < signs; ++s, ++n) {
+        for (unsigned s = 0; s < signs; ++s) {
             QByteArray mouth;
             for (unsigned i = 0, length = 2 + random.next(6); i < length; ++i)
                 mouth += letters[random.next(19)];
