@@ -639,11 +639,13 @@ private:
                 return MyXMLTextSection::storedFromRaw(ParseText::toString(run));
             any |= c;
         }
-        if constexpr (!utf16) {
-            if (any < 0x80)
-                return QString::fromLatin1(run.data(), run.size());
+        if constexpr (utf16) {
+            Q_UNUSED(any)
+            return run.toString();
+        } else {
+            // ASCII: every byte is its own character.
+            return any < 0x80 ? QString::fromLatin1(run.data(), run.size()) : ParseText::toString(run);
         }
-        return ParseText::toString(run);
     }
 
     // An element read from the inside of its start tag.
