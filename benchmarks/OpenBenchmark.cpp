@@ -1,12 +1,15 @@
-// Opening and saving the benchmark's signed-text document with the program's
-// XML toolkit, libxml2 and pugixml, each measurement in a process of its own
-// and the libraries in alternating order; optionally the program itself, from
-// its command line to the first paint of the document window. What each
-// figure includes is described in README.md beside this file.
+// Opening and saving the benchmark's signed-text documents (a repetitive and
+// a varied one) with the program's XML toolkit, libxml2 and pugixml, each
+// measurement in a process of its own and the libraries in alternating
+// order, every process with the same memory treatment; beside the times the
+// instructions of each library's first open; optionally the program itself,
+// from its command line to the first paint of the document window. What
+// each figure includes is described in README.md beside this file.
 //
-//   orvik_open_benchmark [--runs N] [--file PATH] [--editor PROGRAM --probe LIBRARY]
-//   orvik_open_benchmark --make-document PATH      (writes the document)
-//   orvik_open_benchmark --child FIGURE LIBRARY PATH   (one measurement)
+//   orvik_open_benchmark [--runs N] [--file PATH] [--instructions auto|none]
+//                        [--editor PROGRAM --probe LIBRARY]
+//   orvik_open_benchmark --make-document PATH [varied]   (writes a document)
+//   orvik_open_benchmark --child FIGURE LIBRARY PATH     (one measurement)
 //
 // Pin it to one core for stable figures: taskset -c 3 orvik_open_benchmark ...
 
@@ -14,16 +17,22 @@
 #include "BenchmarkProcess.h"
 #include "platform/LargeBuffer.h"
 #include "platform/Prompter.h"
+#include "xml/LargePages.h"
 #include "xml/MyXMLContainer.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <pugixml.hpp>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -36,6 +45,12 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#ifdef __linux__
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#endif
 
 namespace {
 
@@ -65,15 +80,95 @@ long statusKb(const char *field)
     return value;
 }
 
-QByteArray readFile(const QString &path)
+// The file's bytes in memory taken as our own parser takes it (fresh
+// memory, large pages for a large file), so that every library reads from
+// memory of the same kind.
+class FileBytes
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-        std::exit(2);
+public:
+    explicit FileBytes(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+            std::exit(2);
+        }
+        m_size = std::size_t(file.size());
+        // One byte more, for libraries that want the text terminated.
+        m_buffer = std::make_unique<LargePages::Buffer>(m_size + 1);
+        if (file.read(m_buffer->data(), qint64(m_size)) != qint64(m_size))
+            std::exit(2);
+        m_buffer->data()[m_size] = 0;
     }
-    return file.readAll();
-}
+    char *data() const { return m_buffer->data(); }
+    std::size_t size() const { return m_size; }
+
+private:
+    std::size_t m_size = 0;
+    std::unique_ptr<LargePages::Buffer> m_buffer;
+};
+
+// Counts the instructions that this process executes between start() and
+// stop(), from the processor's counter where the system lets a process read
+// it (many virtual machines do not: then a count comes from valgrind, see
+// instructionsUnderValgrind()). Under valgrind, start() and stop() also
+// switch its counting on and off.
+class InstructionCounter
+{
+public:
+    InstructionCounter()
+    {
+#ifdef __linux__
+        perf_event_attr attributes {};
+        attributes.type = PERF_TYPE_HARDWARE;
+        attributes.size = sizeof attributes;
+        attributes.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attributes.disabled = 1;
+        attributes.exclude_kernel = 1;
+        attributes.exclude_hv = 1;
+        m_fd = int(syscall(SYS_perf_event_open, &attributes, 0, -1, -1, 0));
+#endif
+    }
+    ~InstructionCounter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    InstructionCounter(const InstructionCounter &) = delete;
+    InstructionCounter &operator=(const InstructionCounter &) = delete;
+
+    void start()
+    {
+#ifdef CALLGRIND_TOGGLE_COLLECT
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+#ifdef __linux__
+        if (m_fd >= 0) {
+            ioctl(m_fd, PERF_EVENT_IOC_RESET, 0);
+            ioctl(m_fd, PERF_EVENT_IOC_ENABLE, 0);
+        }
+#endif
+    }
+    // The count, -1 when the counter cannot be read.
+    long long stop()
+    {
+        long long count = -1;
+#ifdef __linux__
+        if (m_fd >= 0) {
+            ioctl(m_fd, PERF_EVENT_IOC_DISABLE, 0);
+            if (read(m_fd, &count, sizeof count) != sizeof count)
+                count = -1;
+        }
+#endif
+#ifdef CALLGRIND_TOGGLE_COLLECT
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+        return count;
+    }
+
+private:
+    int m_fd = -1;
+};
 
 // Message boxes of a failed parse would only be counted.
 class SilentPrompter : public Prompter
@@ -137,8 +232,8 @@ public:
     // The options the program would use: none.
     void open(const QString &path) override
     {
-        const QByteArray bytes = readFile(path);
-        m_doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "document.xml", nullptr, 0);
+        const FileBytes bytes(path);
+        m_doc = xmlReadMemory(bytes.data(), int(bytes.size()), "document.xml", nullptr, 0);
     }
     void free() override
     {
@@ -175,14 +270,14 @@ class PugixmlDocument : public Document
 public:
     void open(const QString &path) override
     {
-        m_bytes = readFile(path);
+        m_bytes = std::make_unique<FileBytes>(path);
         m_doc = std::make_unique<pugi::xml_document>();
-        m_doc->load_buffer_inplace(m_bytes.data(), size_t(m_bytes.size()), pugiOptions, pugi::encoding_utf8);
+        m_doc->load_buffer_inplace(m_bytes->data(), m_bytes->size(), pugiOptions, pugi::encoding_utf8);
     }
     void free() override
     {
         m_doc.reset();
-        m_bytes = QByteArray();
+        m_bytes.reset();
     }
     size_t write() override
     {
@@ -191,7 +286,7 @@ public:
             std::string text;
             void write(const void *data, size_t size) override { text.append(static_cast<const char *>(data), size); }
         } writer;
-        writer.text.reserve(size_t(m_bytes.size()));
+        writer.text.reserve(m_bytes->size());
         m_doc->save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
         return writer.text.size();
     }
@@ -207,7 +302,7 @@ private:
         }
         return n;
     }
-    QByteArray m_bytes;
+    std::unique_ptr<FileBytes> m_bytes;
     std::unique_ptr<pugi::xml_document> m_doc;
 };
 
@@ -232,13 +327,16 @@ int child(const std::string &figure, const std::string &library, const QString &
     const auto document = makeDocument(library);
     if (figure == "first") {
         // The first open in this process: nothing has warmed the allocator.
+        InstructionCounter instructions;
         const long rssBefore = statusKb("VmRSS");
         const double start = nowMs();
+        instructions.start();
         document->open(path);
+        const long long executed = instructions.stop();
         const double opened = nowMs();
         const long peak = statusKb("VmHWM");
-        std::printf("open=%.3f peakKb=%ld rssBeforeKb=%ld elements=%ld\n", opened - start, peak, rssBefore,
-            document->elementCount());
+        std::printf("open=%.3f peakKb=%ld rssBeforeKb=%ld elements=%ld instructions=%lld\n", opened - start, peak,
+            rssBefore, document->elementCount(), executed);
     } else if (figure == "warm") {
         // After two opens and frees of the same document.
         for (int i = 0; i < 2; ++i) {
@@ -263,8 +361,8 @@ int child(const std::string &figure, const std::string &library, const QString &
         std::printf("firstWrite=%.3f write=%.3f bytes=%zu\n", first, nowMs() - start, bytes);
     } else if (figure == "read") {
         const double start = nowMs();
-        const QByteArray bytes = readFile(path);
-        std::printf("read=%.3f bytes=%lld\n", nowMs() - start, static_cast<long long>(bytes.size()));
+        const FileBytes bytes(path);
+        std::printf("read=%.3f bytes=%zu\n", nowMs() - start, bytes.size());
     }
     std::fflush(stdout);
     _exit(0);
@@ -280,36 +378,39 @@ void printRow(const char *label, std::map<std::string, Figures> &byLibrary)
         ours.median() / pugixml.median());
 }
 
-int runner(int argc, char **argv)
+// The instructions of one library's first open, counted by callgrind (the
+// child switches its counting on for the open alone); -1 when valgrind is
+// not at hand or counted nothing.
+double instructionsUnderValgrind(
+    const std::string &valgrind, const std::string &self, const std::string &library, const std::string &path)
 {
-    int runs = 9;
-    QString file;
-    std::string editor;
-    std::string probe;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--runs")
-            runs = std::max(5, std::atoi(argv[i + 1]));
-        else if (option == "--file")
-            file = QString::fromLocal8Bit(argv[i + 1]);
-        else if (option == "--editor")
-            editor = argv[i + 1];
-        else if (option == "--probe")
-            probe = argv[i + 1];
-    }
+    if (valgrind.empty())
+        return -1;
     QTemporaryDir folder;
-    if (file.isEmpty()) {
-        file = folder.filePath(QStringLiteral("benchmark.orvik"));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(BenchmarkDocument::bytes()) < 0)
-            return 2;
+    const std::string out = folder.filePath(QStringLiteral("callgrind.out")).toStdString();
+    run({ valgrind, "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + out, "--log-file=/dev/null",
+        self, "--child", "first", library, path });
+    QFile profile(QString::fromStdString(out));
+    if (!profile.open(QIODevice::ReadOnly))
+        return -1;
+    double total = -1;
+    while (!profile.atEnd()) {
+        const QByteArray line = profile.readLine().trimmed();
+        if (line.startsWith("totals:") || line.startsWith("summary:"))
+            total = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
     }
-    const double fileMb = double(QFileInfo(file).size()) / (1024 * 1024);
-    const std::string self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
-    const std::string path = file.toStdString();
+    return total > 0 ? total : -1;
+}
 
-    std::map<std::string, Figures> firstOpen, peakGrowth, peakOverFile, warmOpen, warmOpenFree, firstWrite, write;
+// Every figure of one document, its table printed at the end.
+void measure(
+    const std::string &self, const std::string &label, const std::string &path, int runs, const std::string &valgrind)
+{
+    const double fileMb = double(QFileInfo(QString::fromStdString(path)).size()) / (1024 * 1024);
+    std::map<std::string, Figures> firstOpen, peakGrowth, peakOverFile, warmOpen, warmOpenFree, firstWrite, write,
+        instructions;
     Figures read;
+    std::printf("%s document: %s\n", label.c_str(), path.c_str());
     for (int r = 0; r < runs; ++r) {
         read.values.push_back(run({ self, "--child", "read", "orvik", path }).values["read"]);
         // Each run starts with another library, so none always follows the same one.
@@ -320,6 +421,8 @@ int runner(int argc, char **argv)
             const double growthMb = (first.values["peakKb"] - first.values["rssBeforeKb"]) / 1024.0;
             peakGrowth[library].values.push_back(growthMb);
             peakOverFile[library].values.push_back(growthMb / fileMb);
+            if (first.values["instructions"] > 0)
+                instructions[library].values.push_back(first.values["instructions"] / 1e6);
             if (r == 0)
                 std::printf("%-8s elements=%.0f\n", library.c_str(), first.values["elements"]);
         }
@@ -337,12 +440,28 @@ int runner(int argc, char **argv)
             write[library].values.push_back(outcome.values["write"]);
         }
     }
-    std::printf(
-        "\ndocument: %.2f MB, %d runs of each figure, one process per run, libraries alternating\n", fileMb, runs);
+    // Without a readable counter, one count each under valgrind (it does not vary).
+    std::string counted = "the processor's counter";
+    if (instructions.size() < 3) {
+        instructions.clear();
+        counted = "callgrind";
+        for (const char *library : libraries) {
+            const double count = instructionsUnderValgrind(valgrind, self, library, path);
+            if (count > 0)
+                instructions[library].values.push_back(count / 1e6);
+        }
+    }
+    std::printf("\n%s document: %.2f MB, %d runs of each figure, one process per run, libraries alternating,\n"
+                "every process with GLIBC_TUNABLES=glibc.malloc.hugetlb=1 and the file read into large pages\n",
+        label.c_str(), fileMb, runs);
     std::printf("%-34s %17s   %17s   %17s   %13s\n", "", "orvik", "libxml2", "pugixml in situ", "orvik / ");
     std::printf("%-34s %8s %8s   %8s %8s   %8s %8s   %6s %6s\n", "", "min", "median", "min", "median", "min", "median",
         "libxml", "pugi");
     printRow("first open in a fresh process, ms", firstOpen);
+    if (instructions.size() == 3)
+        printRow("  its instructions, millions", instructions);
+    else
+        std::printf("%-34s (not counted: no readable counter and no valgrind)\n", "  its instructions");
     printRow("open after warm-up, ms", warmOpen);
     printRow("open + free after warm-up, ms", warmOpenFree);
     printRow("peak RSS growth of first open, MB", peakGrowth);
@@ -357,6 +476,58 @@ int runner(int argc, char **argv)
     printWrites("first write after the open, ms", firstWrite);
     printWrites("write after warm-up, ms", write);
     std::printf("%-34s %8.1f %8.1f\n", "reading the file alone, ms", read.min(), read.median());
+    if (instructions.size() == 3)
+        std::printf("(instructions counted by %s)\n", counted.c_str());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+int runner(int argc, char **argv)
+{
+    int runs = 9;
+    QString file;
+    std::string editor;
+    std::string probe;
+    bool countInstructions = true;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--runs")
+            runs = std::max(5, std::atoi(argv[i + 1]));
+        else if (option == "--file")
+            file = QString::fromLocal8Bit(argv[i + 1]);
+        else if (option == "--editor")
+            editor = argv[i + 1];
+        else if (option == "--probe")
+            probe = argv[i + 1];
+        else if (option == "--instructions")
+            countInstructions = std::strcmp(argv[i + 1], "none") != 0;
+    }
+    // The same memory for every process: the C library's allocator asks for
+    // large pages as our parser's own buffers do, and every library reads
+    // the file from a buffer of large pages (FileBytes).
+    setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+    const std::string valgrind
+        = countInstructions ? QStandardPaths::findExecutable(QStringLiteral("valgrind")).toStdString() : std::string();
+
+    QTemporaryDir folder;
+    std::vector<std::pair<std::string, std::string>> documents;
+    if (file.isEmpty()) {
+        const std::pair<const char *, QByteArray> made[] = { { "repetitive", BenchmarkDocument::bytes() },
+            { "varied", BenchmarkDocument::variedSignedText(BenchmarkDocument::targetBytes()) } };
+        for (const auto &[label, bytes] : made) {
+            const QString path = folder.filePath(QString::fromLatin1(label) + QStringLiteral(".orvik"));
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0)
+                return 2;
+            documents.emplace_back(label, path.toStdString());
+        }
+    } else {
+        documents.emplace_back("given", file.toStdString());
+    }
+    const std::string self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
+    for (const auto &[label, path] : documents)
+        measure(self, label, path, runs, valgrind);
+    const std::string path = documents.front().second;
 
     if (!editor.empty() && !probe.empty()) {
         // The program itself, offscreen, with preferences of its own.
@@ -392,9 +563,12 @@ int main(int argc, char **argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2], argv[3], QString::fromLocal8Bit(argv[4]));
-    if (argc == 3 && std::strcmp(argv[1], "--make-document") == 0) {
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--make-document") == 0) {
+        const bool varied = argc == 4 && std::strcmp(argv[3], "varied") == 0;
         QFile out(QString::fromLocal8Bit(argv[2]));
-        return out.open(QIODevice::WriteOnly) && out.write(BenchmarkDocument::bytes()) >= 0 ? 0 : 2;
+        const QByteArray bytes = varied ? BenchmarkDocument::variedSignedText(BenchmarkDocument::targetBytes())
+                                        : BenchmarkDocument::bytes();
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) >= 0 ? 0 : 2;
     }
     return runner(argc, argv);
 }

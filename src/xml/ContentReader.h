@@ -199,13 +199,20 @@ private:
         // A resumed element's own earlier content is already in place.
         if (from < m_pending.size() && m_pending[from].earlierContentOf == &element)
             ++from;
-        element.content.reserve(element.content.size() + (m_pending.size() - from));
-        for (size_t i = from; i < m_pending.size(); ++i) {
-            Pending &entry = m_pending[i];
-            if (entry.earlierContentOf)
-                element.takeContentOf(*entry.earlierContentOf);
-            else
-                element.content.push_back(std::move(entry.node));
+        if (m_incremental) {
+            element.content.reserve(element.content.size() + (m_pending.size() - from));
+            for (size_t i = from; i < m_pending.size(); ++i) {
+                Pending &entry = m_pending[i];
+                if (entry.earlierContentOf)
+                    element.takeContentOf(*entry.earlierContentOf);
+                else
+                    element.content.push_back(std::move(entry.node));
+            }
+        } else {
+            // Only a resumed element has earlier content to fetch.
+            Pending *entries = m_pending.data() + from;
+            element.content.appendEach(
+                m_pending.size() - from, [entries](size_t i) { return std::move(entries[i].node); });
         }
         m_pending.resize(start);
         element.contentChanged();
@@ -317,9 +324,10 @@ private:
             }
             // Content of an element without end tag stays pending and so
             // moves up behind it.
-            m_pending.push_back(Pending { child });
-            parseChild(*child);
-            child->SetComplete();
+            MyXMLElement &opened = *child;
+            m_pending.push_back(Pending { std::move(child) });
+            parseChild(opened);
+            opened.SetComplete();
             if (!endTagFound)
                 throw MyXMLIncrementEnd();
         }
@@ -608,7 +616,7 @@ private:
     std::shared_ptr<MyXMLTextSection> textSection(qsizetype from, qsizetype length)
     {
         const View raw = ParseText::mid(m_text, from, length);
-        const auto stored = [](View run) { return MyXMLTextSection::storedFromRaw(ParseText::toString(run)); };
+        const auto stored = [](View run) { return storedText(run); };
         if (!m_pools)
             return std::make_shared<MyXMLTextSection>(MyXMLTextSection::Stored {}, stored(raw));
         // The same raw text: one node for every place.
@@ -617,6 +625,27 @@ private:
             node->m_pooled = true;
             return node;
         });
+    }
+
+    // A text run as a text section stores it. Most runs hold no entity
+    // reference, no carriage return and no "]": those are stored as they
+    // stand, without the passes that decoding them would take.
+    static QString storedText(View run)
+    {
+        char16_t any = 0;
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            const char16_t c = ParseText::unitAt(run, i);
+            if (c == u'&' || c == u'\r' || c == u']')
+                return MyXMLTextSection::storedFromRaw(ParseText::toString(run));
+            any |= c;
+        }
+        if constexpr (utf16) {
+            Q_UNUSED(any)
+            return run.toString();
+        } else {
+            // ASCII: every byte is its own character.
+            return any < 0x80 ? QString::fromLatin1(run.data(), run.size()) : ParseText::toString(run);
+        }
     }
 
     // An element read from the inside of its start tag.

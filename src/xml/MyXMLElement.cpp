@@ -17,6 +17,8 @@
 #include "xml/ParseText.h"
 #include "xml/XMLToolkitGlobals.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -235,7 +237,9 @@ void MyXMLElement::parseStartTag(View tagText, bool relaxed, ParsePools *pools)
         return;
     }
     name = pooledName(ParseText::mid(s, 0, space));
-    att.reserve(std::count(s.begin(), s.end(), '='));
+    // Most start tags have a few attributes: gathered here first, so that
+    // the list is made once in its size.
+    QVarLengthArray<std::shared_ptr<MyXMLAttribute>, 8> attributes;
     qsizetype p = firstNonWhiteSpace(s, space + 1);
     while (p >= 0) {
         const qsizetype eq = ParseText::find(s, u'=', p);
@@ -259,24 +263,28 @@ void MyXMLElement::parseStartTag(View tagText, bool relaxed, ParsePools *pools)
             valueEnd = end < 0 ? s.size() : end;
             resume = end;
         }
-        const QString attributeName = pooledName(ParseText::mid(s, p, eq - p)).text();
-        const auto value
-            = [&] { return DecodeXMLText(ParseText::toString(ParseText::mid(s, valueStart, valueEnd - valueStart))); };
+        const auto make = [&] {
+            return MyXMLAttribute(MyXMLAttribute::Decoded {}, pooledName(ParseText::mid(s, p, eq - p)).text(),
+                ParseText::decodedText(ParseText::mid(s, valueStart, valueEnd - valueStart)));
+        };
         if (pools) {
             // The same name and value written the same way: one attribute for every place.
-            att.push_back(pools->attributes.get(ParseText::mid(s, p, valueEnd + 1 - p), [&](View) {
-                auto attribute = pools->nodes.make<MyXMLAttribute>(MyXMLAttribute::Decoded {}, attributeName, value());
+            attributes.push_back(pools->attributes.get(ParseText::mid(s, p, valueEnd + 1 - p), [&](View) {
+                auto attribute = pools->nodes.make<MyXMLAttribute>(make());
                 attribute->m_pooled = true;
                 return attribute;
             }));
         } else {
-            att.push_back(std::make_shared<MyXMLAttribute>(MyXMLAttribute::Decoded {}, attributeName, value()));
+            attributes.push_back(std::make_shared<MyXMLAttribute>(make()));
         }
         // An attribute glued to the closing quote is skipped: reading goes on
         // after the next whitespace.
         const qsizetype next = resume < 0 ? -1 : firstWhiteSpace(s, resume);
         p = next < 0 ? -1 : firstNonWhiteSpace(s, next + 1);
     }
+    att.reserve(std::size_t(attributes.size()));
+    for (auto &attribute : attributes)
+        att.push_back(std::move(attribute));
 }
 
 template void MyXMLElement::parseStartTag(QStringView, bool, ParsePools *);

@@ -72,6 +72,20 @@ public:
         return *slot;
     }
 
+    // Appends n items, the i-th made by make(i), with room made once.
+    template<typename Make>
+    void appendEach(std::size_t n, Make make)
+    {
+        if (n == 0)
+            return;
+        reserve(size() + n);
+        T *slot = items() + m_data->size;
+        for (std::size_t i = 0; i < n; ++i) {
+            new (slot + i) T(make(i));
+            ++m_data->size;
+        }
+    }
+
     iterator insert(const_iterator at, T item)
     {
         const std::size_t i = std::size_t(at - begin());

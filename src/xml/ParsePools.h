@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -21,7 +22,8 @@ class MyXMLTextSection;
 // the parser made of them: names, attribute values, nodes. Repeated texts
 // (tier names, whitespace between elements, flag values) then cost one
 // value, however often they occur; a text that meets another in its slot
-// simply replaces it.
+// simply replaces it. An entry points at its raw text where it stands in
+// the parsed text, which outlives the cache (no copy is made of it).
 template<typename Value>
 class ParseCache
 {
@@ -35,53 +37,85 @@ public:
     template<typename View, typename Make>
     Value get(View raw, Make make)
     {
+        const char *bytes = reinterpret_cast<const char *>(raw.data());
         if (raw.size() > maxLength)
             return make(raw);
-        Entry &entry = m_entries[hash(raw) & (m_entries.size() - 1)];
-        if (entry.used && entry.matches(raw))
+        const std::size_t length = std::size_t(raw.size()) * sizeof(*raw.data());
+        Entry &entry = m_entries[hash(bytes, length) & (m_entries.size() - 1)];
+        if (entry.length == length && entry.bytes && equal(entry.bytes, bytes, length))
             return entry.value;
         entry.value = make(raw);
-        entry.keep(raw);
-        entry.used = true;
+        entry.bytes = bytes;
+        entry.length = length;
         return entry.value;
     }
 
 private:
     static constexpr qsizetype maxLength = 64;
 
-    // FNV-1a: short texts are hashed in a few instructions per character.
-    static std::size_t hash(QStringView raw)
+    static std::uint64_t load8(const char *p)
     {
-        std::size_t h = 14695981039346656037ull;
-        for (const QChar c : raw)
-            h = (h ^ c.unicode()) * 1099511628211ull;
-        return h ^ (h >> 32);
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
     }
-    static std::size_t hash(QByteArrayView raw)
+    static std::uint32_t load4(const char *p)
     {
-        std::size_t h = 14695981039346656037ull;
-        for (const char c : raw)
-            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return h ^ (h >> 32);
+        std::uint32_t word;
+        std::memcpy(&word, p, 4);
+        return word;
+    }
+
+    // Eight bytes at a time (the last, partial word read overlapping the one
+    // before), each mixed in by a multiplication whose upper half is folded
+    // down: a few instructions per word.
+    static std::size_t hash(const char *p, std::size_t length)
+    {
+        constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = length;
+        const auto mix = [&h](std::uint64_t word) {
+            h = (h ^ word) * k;
+            h ^= h >> 32;
+        };
+        if (length >= 8) {
+            const char *const last = p + length - 8;
+            for (; p < last; p += 8)
+                mix(load8(p));
+            mix(load8(last));
+        } else if (length >= 4) {
+            mix((std::uint64_t(load4(p)) << 32) | load4(p + length - 4));
+        } else if (length > 0) {
+            const auto byte = [p](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+            mix(byte(0) << 16 | byte(length / 2) << 8 | byte(length - 1));
+        }
+        h *= k;
+        return std::size_t(h ^ (h >> 29));
+    }
+
+    // Texts of the same length compared a word at a time.
+    static bool equal(const char *a, const char *b, std::size_t length)
+    {
+        if (length >= 8) {
+            for (std::size_t i = 0; i + 8 < length; i += 8) {
+                if (load8(a + i) != load8(b + i))
+                    return false;
+            }
+            return load8(a + length - 8) == load8(b + length - 8);
+        }
+        if (length >= 4)
+            return load4(a) == load4(b) && load4(a + length - 4) == load4(b + length - 4);
+        for (std::size_t i = 0; i < length; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
     }
 
     struct Entry
     {
-        QString utf16;
-        QByteArray utf8;
+        const char *bytes = nullptr;
+        std::size_t length = 0;
         Value value {};
-        bool used = false;
-        bool matches(QStringView raw) const
-        {
-            return utf16.size() == raw.size()
-                && std::memcmp(utf16.constData(), raw.data(), std::size_t(raw.size()) * sizeof(QChar)) == 0;
-        }
-        bool matches(QByteArrayView raw) const
-        {
-            return utf8.size() == raw.size() && std::memcmp(utf8.constData(), raw.data(), std::size_t(raw.size())) == 0;
-        }
-        void keep(QStringView raw) { utf16 = raw.toString(); }
-        void keep(QByteArrayView raw) { utf8 = raw.toByteArray(); }
     };
     std::vector<Entry> m_entries;
 };

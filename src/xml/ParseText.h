@@ -7,6 +7,8 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 // The two forms of text that the parser reads: a QString (UTF-16, text and
@@ -22,7 +24,7 @@ namespace ParseText {
 // n units of text from pos on, as QStringView::mid cuts them (QByteArrayView
 // has no mid).
 template<typename View>
-View mid(View text, qsizetype pos, qsizetype n = -1)
+Q_ALWAYS_INLINE View mid(View text, qsizetype pos, qsizetype n = -1)
 {
     pos = std::clamp<qsizetype>(pos, 0, text.size());
     const qsizetype rest = text.size() - pos;
@@ -44,12 +46,31 @@ inline qsizetype find(QStringView text, char16_t c, qsizetype from)
     return text.indexOf(QChar(c), from);
 }
 
+// The delimiters sought mostly lie a few bytes ahead: eight bytes are
+// looked at at a time, without the cost of a call.
 inline qsizetype find(QByteArrayView text, char16_t c, qsizetype from)
 {
-    if (from >= text.size())
-        return -1;
-    const void *found = std::memchr(text.data() + from, int(c), std::size_t(text.size() - from));
-    return found ? static_cast<const char *>(found) - text.data() : -1;
+    const char *const data = text.data();
+    const qsizetype size = text.size();
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    const std::uint64_t pattern = ones * static_cast<unsigned char>(c);
+    qsizetype i = std::max<qsizetype>(from, 0);
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        word ^= pattern;
+        // A byte of word is zero where c stands; the lowest such byte sets
+        // the lowest high bit (bytes above it may be marked wrongly).
+        const std::uint64_t zeros = (word - ones) & ~word & highs;
+        if (zeros)
+            return i + qsizetype(std::countr_zero(zeros) / 8);
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) == c)
+            return i;
+    }
+    return -1;
 }
 
 // The last c before before; -1 when there is none.
@@ -103,6 +124,26 @@ inline QString toString(QByteArrayView text)
         text = text.sliced(3);
     }
     return out + QString::fromUtf8(text);
+}
+
+// text with its entity references decoded, as DecodeXMLText does.
+inline QString decodedText(QStringView text)
+{
+    return XMLToolkitGlobals::DecodeXMLText(text.toString());
+}
+
+inline QString decodedText(QByteArrayView text)
+{
+    char any = 0;
+    for (const char c : text) {
+        if (c == '&')
+            return XMLToolkitGlobals::DecodeXMLText(toString(text));
+        any |= c;
+    }
+    // ASCII: every byte is its own character.
+    if (static_cast<unsigned char>(any) < 0x80)
+        return QString::fromLatin1(text.data(), text.size());
+    return toString(text);
 }
 
 // Whether text at from starts with the ASCII marker, letter case ignored.

@@ -340,6 +340,50 @@ TEST(MyXMLParser, RepeatedTextsAndAttributesChangeOneAtATime)
     }
 }
 
+// Texts and attribute values that differ in one character at any place,
+// each twice, so that repeated ones are shared and near ones are not; the
+// delimiters stand at every distance from where a search starts.
+TEST(MyXMLParser, NearlyEqualTextsAndValuesStayApart)
+{
+    struct Variant
+    {
+        const char *written;
+        const char *read;
+        bool inValue;
+    };
+    const Variant variants[] = { { "b", "b", true }, { "&amp;", "&", true }, { "\xC3\xA9", "\xC3\xA9", true },
+        { "]", "]", true }, { "\r\n", "\n", false }, { "\r", "\n", false } };
+    QByteArray bytes = "<r>";
+    QStringList texts;
+    QStringList values;
+    for (int length = 1; length <= 20; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (const Variant &variant : variants) {
+                const QByteArray before(at, 'a');
+                const QByteArray after(length - at - 1, 'a');
+                const QByteArray written = before + variant.written + after;
+                const QString read = QString::fromUtf8(before + variant.read + after);
+                const QByteArray value = variant.inValue ? written : before + after;
+                for (int twice = 0; twice < 2; ++twice) {
+                    bytes += "\r\t<e v=\"" + value + "\">" + written + "</e>";
+                    texts << read;
+                    values << QString::fromUtf8(variant.inValue ? before + variant.read + after : before + after);
+                }
+            }
+        }
+    }
+    bytes += "\r</r>\r";
+    const FileBytesContainer fromBytes(bytes, false);
+    const auto root = fromBytes.GetElement(1);
+    ASSERT_EQ(root->ElementCount(), texts.size());
+    for (int i = 1; i <= root->ElementCount(); ++i) {
+        const auto e = root->GetElement(i);
+        ASSERT_EQ(e->GetTextSection()->GetText(), texts[i - 1]) << i;
+        ASSERT_EQ(e->GetAttribute(QStringLiteral("v"))->GetValue(), values[i - 1]) << i;
+    }
+    EXPECT_EQ(dump(fromBytes).toStdString(), parse(QString::fromUtf8(bytes), false).tree.toStdString());
+}
+
 TEST(MyXMLParser, HtmlFilesAreParsedRelaxed)
 {
     TestFolder folder;
