@@ -219,6 +219,8 @@ TEST_F(InputPaletteTest, TokenNamesShowOnHoverWhileAnotherWindowIsActive)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
     ASSERT_EQ(QApplication::activeWindow(), &document);
     AddButton *button = palette->buttons().first();
+    // From beside the button onto it, as a pointer comes.
+    QTest::mouseMove(palette->windowHandle(), button->mapTo(palette, QPoint(-3, -3)));
     QTest::mouseMove(palette->windowHandle(), button->mapTo(palette, button->rect().center()));
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("hamfist"));
