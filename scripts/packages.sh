@@ -13,7 +13,8 @@ ORVIK_RUN_PACKAGES=(
 
 # Everything the test suite adds: the test frameworks, the second compiler
 # for the fuzzers and a faster linker, the real database servers, the JDK,
-# the libraries the benchmark compares against, a virtual display, and the
+# the libraries the benchmark compares against, a virtual display with a window
+# manager (and a way to click in it), and the
 # tools of the source checks (include directions, format).
 ORVIK_TEST_PACKAGES=(
     "${ORVIK_RUN_PACKAGES[@]}"
@@ -22,7 +23,7 @@ ORVIK_TEST_PACKAGES=(
     postgresql mariadb-server mariadb-client
     openjdk-17-jdk-headless
     libxml2-dev libpugixml-dev
-    xvfb xauth
+    xvfb xauth openbox xdotool libxcb1-dev
     python3 clang-format
 )
 

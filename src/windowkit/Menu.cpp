@@ -159,6 +159,19 @@ QMenuBar *Menu::installMenuBar(QMainWindow *window)
     return bar;
 }
 
+void Menu::addCloseShortcut(QWidget *window)
+{
+    window->addAction(FileClose());
+}
+
+bool Menu::closesFromTitleBar(const QWidget *window)
+{
+    if (!window || window->windowModality() != Qt::NonModal || window->windowType() == Qt::Popup)
+        return false;
+    const Qt::WindowFlags flags = window->windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
 QAction *Menu::item(const QString &name) const
 {
     for (QAction *action : m_items) {
@@ -290,8 +303,13 @@ void Menu::enableMenuItems()
             action->setEnabled(autoEnable(action));
     }
     enableTextFieldItems();
-    if (auto *target = dynamic_cast<MenuCommandTarget *>(frontWindow()))
+    QWidget *front = frontWindow();
+    auto *target = dynamic_cast<MenuCommandTarget *>(front);
+    if (target)
         target->runMenuEnabling();
+    // Every window that closes from its title bar closes with Close too.
+    if (!(target && target->hasMenuHandler(MenuItems::FileClose)) && closesFromTitleBar(front))
+        FileClose()->setEnabled(true);
     if (m_applicationEnabler)
         m_applicationEnabler();
     // Entries may remove themselves, so walk copies.
@@ -320,6 +338,11 @@ void Menu::invoke(const QString &itemName)
         if (auto *target = dynamic_cast<MenuCommandTarget *>(frontWindow());
             target && target->hasMenuHandler(itemName)) {
             target->runMenuHandler(itemName);
+            return;
+        }
+        if (itemName == MenuItems::FileClose) {
+            if (QWidget *front = frontWindow(); closesFromTitleBar(front))
+                front->close();
             return;
         }
         const auto handler = m_applicationHandlers.constFind(itemName);

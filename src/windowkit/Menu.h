@@ -13,6 +13,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 // The program's one set of menus and named items. Every window shows them in
 // a menu bar of its own; the items are the same objects in all of them.
@@ -36,6 +37,11 @@ public:
 
     // Gives window a menu bar that shows the shared menus.
     QMenuBar *installMenuBar(QMainWindow *window);
+    // A window without a menu bar still closes with Close's shortcut.
+    void addCloseShortcut(QWidget *window);
+    // Whether Close closes the window when it has no Close command of its
+    // own: it has a close box and blocks no other window.
+    static bool closesFromTitleBar(const QWidget *window);
     // The top-level menus in menu-bar order.
     QList<QMenu *> menus() const { return m_menus; }
 

@@ -4,56 +4,7 @@
 #include "platform/windows/WindowRegistry.h"
 #include "windowkit/WindowClass.h"
 
-#include <QEvent>
-#include <QObject>
-#include <QSet>
-#include <QWindow>
-
-namespace {
-// Puts the mark into the title the system shows, and keeps it there when the
-// title changes or the native window is made.
-class ModifiedMark : public QObject
-{
-public:
-    static ModifiedMark &instance()
-    {
-        static ModifiedMark mark;
-        return mark;
-    }
-
-    void apply(QWidget *window)
-    {
-        if (!watched.contains(window)) {
-            watched.insert(window);
-            window->installEventFilter(this);
-            connect(window, &QObject::destroyed, this, [this, window] { watched.remove(window); });
-        }
-        update(window);
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::WindowTitleChange || type == QEvent::ModifiedChange || type == QEvent::Show)
-            update(static_cast<QWidget *>(object));
-        return false;
-    }
-
-private:
-    static void update(QWidget *window)
-    {
-        QWindow *native = window->windowHandle();
-        const QString title = window->windowTitle();
-        // A title with Qt's own placeholder shows the mark by itself.
-        if (!native || title.contains(QLatin1String("[*]")))
-            return;
-        native->setTitle(window->isWindowModified() ? title + QStringLiteral(" *") : title);
-    }
-
-    QSet<QWidget *> watched;
-};
-} // namespace
+#include <QWidget>
 
 namespace {
 // The registered class's checked cast: null stays null, any other window raises.
@@ -92,12 +43,40 @@ InputManager *WindowGlobals::GetInputManager()
     return nullptr;
 }
 
+namespace {
+const QString Placeholder = QStringLiteral("[*]");
+} // namespace
+
 void WindowGlobals::SetWindowModified(QWidget *window, bool modified)
 {
     if (!window)
         throw NilObjectException();
-    window->setWindowModified(modified);
-    ModifiedMark::instance().apply(window->window());
+    QWidget *top = window->window();
+    // Qt shows the mark in place of the title's placeholder.
+    if (!top->windowTitle().contains(Placeholder))
+        SetWindowTitle(top, top->windowTitle());
+    top->setWindowModified(modified);
+}
+
+void WindowGlobals::SetWindowTitle(QWidget *window, const QString &title)
+{
+    if (!window)
+        throw NilObjectException();
+    // Qt shows a doubled placeholder as the text "[*]" itself.
+    QString withPlaceholder = title;
+    withPlaceholder.replace(Placeholder, Placeholder + Placeholder);
+    window->setWindowTitle(withPlaceholder + Placeholder);
+}
+
+QString WindowGlobals::WindowTitle(const QWidget *window)
+{
+    if (!window)
+        throw NilObjectException();
+    QString title = window->windowTitle();
+    if (!title.endsWith(Placeholder))
+        return title;
+    title.chop(Placeholder.size());
+    return title.replace(Placeholder + Placeholder, Placeholder);
 }
 
 QString WindowGlobals::chop(const QString &text)

@@ -35,9 +35,13 @@ InputManager *CastToInputManager(QWidget *window);
 InputManager *GetInputManager();
 
 // Shows or clears the window's unsaved-changes mark. Where the system draws
-// no mark of its own, the title shown by the system gets " *" at its end;
-// the window's title itself stays as it is.
+// no mark of its own, Qt puts "*" at the end of the title it shows.
 void SetWindowModified(QWidget *window, bool modified);
+// Sets the title of a window that shows an unsaved-changes mark: the title
+// as shown, with Qt's placeholder for the mark at its end.
+void SetWindowTitle(QWidget *window, const QString &title);
+// The title as shown without the mark.
+QString WindowTitle(const QWidget *window);
 
 // The text without its last character (a surrogate pair counts as one).
 QString chop(const QString &text);

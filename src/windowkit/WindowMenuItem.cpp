@@ -1,7 +1,9 @@
 #include "windowkit/WindowMenuItem.h"
 
 #include "platform/Guarded.h"
+#include "platform/windows/WindowFront.h"
 #include "windowkit/Menu.h"
+#include "windowkit/WindowGlobals.h"
 #include "windowkit/WindowMenuWindow.h"
 
 #include <QMenu>
@@ -11,7 +13,7 @@ WindowMenuItem::WindowMenuItem(QWidget *window)
     : QAction(Menu::windowMenu())
     , mWindow(window)
 {
-    setText(window ? window->windowTitle() : QString());
+    setText(window ? WindowGlobals::WindowTitle(window) : QString());
     Menu::windowMenu()->addAction(this);
     connect(this, &QAction::triggered, this, [this] { guarded([this] { Event_Action(); }); });
 }
@@ -33,19 +35,13 @@ void WindowMenuItem::Event_EnableMenu()
         deleteLater();
         return;
     }
-    setText(mWindow->windowTitle());
+    setText(WindowGlobals::WindowTitle(mWindow));
     setEnabled(true);
 }
 
 bool WindowMenuItem::Event_Action()
 {
-    if (mWindow && !windowIsClosed()) {
-        if (mWindow->isMinimized())
-            mWindow->showNormal();
-        else
-            mWindow->show();
-        mWindow->raise();
-        mWindow->activateWindow();
-    }
+    if (mWindow && !windowIsClosed())
+        WindowFront::show(mWindow);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "settings/Preferences.h"
 #include "support/CpuTimer.h"
 #include "support/TestFolder.h"
+#include "windowkit/WindowGlobals.h"
 
 #include <QPushButton>
 
@@ -176,7 +177,7 @@ TEST_F(EditorApplicationTest, ADeeplyNestedPreferencesFileIsReportedOnceAndTheFi
             first = windows.first();
     }
     ASSERT_TRUE(first) << "no window within a second (" << timer.elapsed() << " ms of processor time)";
-    EXPECT_EQ(first->windowTitle(), "New Document");
+    EXPECT_EQ(WindowGlobals::WindowTitle(first), "New Document");
     EXPECT_EQ(prompter.messages(),
         QStringList { "Internal error: The preferences file is not well-formed XML.\nProceed with caution." });
 

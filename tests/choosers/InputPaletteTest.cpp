@@ -12,9 +12,12 @@
 #include "windowkit/WindowGlobals.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -204,6 +207,62 @@ TEST_F(InputPaletteTest, APaletteOpenBeforeTheModalWindowStaysClickable)
         EXPECT_EQ(chooser.hamnosys->text(), ham("hamfist")) << "round " << round;
         chooser.hide();
     }
+}
+
+TEST_F(InputPaletteTest, TokenNamesShowOnHoverWhileAnotherWindowIsActive)
+{
+    writeLayout("1\n1\t0\t0\thamfist\n");
+    QWidget document;
+    document.resize(200, 100);
+    ASSERT_TRUE(activate(&document));
+    auto *palette = new InputManager();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    ASSERT_EQ(QApplication::activeWindow(), &document);
+    AddButton *button = palette->buttons().first();
+    // From beside the button onto it, as a pointer comes.
+    QTest::mouseMove(palette->windowHandle(), button->mapTo(palette, QPoint(-3, -3)));
+    QTest::mouseMove(palette->windowHandle(), button->mapTo(palette, button->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("hamfist"));
+    EXPECT_EQ(QApplication::activeWindow(), &document);
+    QToolTip::hideText();
+}
+
+// What a button's caption draws: the pixels that differ from the same button
+// drawn without it.
+QRect inkOf(AddButton *button)
+{
+    const QImage drawn = button->grab().toImage();
+    const QString caption = button->text();
+    button->setText(QString());
+    const QImage bare = button->grab().toImage();
+    button->setText(caption);
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != bare.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST_F(InputPaletteTest, EverySymbolIsCentredInItsButton)
+{
+    ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(ORVIK_PROGRAM_DIR "/HamNoSysUnicode.ttf")), 0);
+    auto *palette = new InputManager();
+    ASSERT_FALSE(palette->buttons().isEmpty());
+    int drawn = 0;
+    for (AddButton *button : palette->buttons()) {
+        const QRect ink = inkOf(button);
+        if (ink.isEmpty())
+            continue;
+        ++drawn;
+        const QPointF offset = QRectF(ink).center() - QRectF(button->rect()).center();
+        EXPECT_LE(std::abs(offset.x()), 1.5) << button->toolTip().toStdString() << " ink from x " << ink.left();
+        EXPECT_LE(std::abs(offset.y()), 1.5) << button->toolTip().toStdString() << " ink from y " << ink.top();
+    }
+    EXPECT_GT(drawn, palette->buttons().size() / 2);
 }
 
 TEST_F(InputPaletteTest, TheDotsButtonLeavesAFocusedFieldAsItIs)

@@ -338,7 +338,7 @@ TEST_F(TextWindowTest, TheListAndTheTitleFollowTheDocument)
     EXPECT_TRUE(window->isWindowModified());
 
     document.setTitle(QStringLiteral("renamed.orvik"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("renamed.orvik"));
+    EXPECT_EQ(WindowGlobals::WindowTitle(window), QStringLiteral("renamed.orvik"));
     EXPECT_EQ(window->Title(), QStringLiteral("renamed.orvik"));
 }
 

@@ -22,6 +22,7 @@
 #include "windowkit/MenuItems.h"
 #include "windowkit/SaveChanges.h"
 #include "windowkit/ShellRegistry.h"
+#include "windowkit/WindowGlobals.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -111,7 +112,7 @@ QString toggled(const QString &flag)
 
 TEST_P(UpdateDBTest, SearchListsTheGlossesThatHoldTheText)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Signs Database"));
+    EXPECT_EQ(WindowGlobals::WindowTitle(window), QStringLiteral("Signs Database"));
     window->gloss->setText(QStringLiteral("ha"));
     QTest::keyClick(window->gloss, Qt::Key_Enter);
     EXPECT_EQ(window->signList->ListCount(), 0);

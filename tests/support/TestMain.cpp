@@ -27,8 +27,10 @@ std::unique_ptr<QApplication> TestApplication::create(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    // Tests never need a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests never need a display, except those that look at windows under a
+    // real window manager on purpose (tests/scripts/WithWindowManager.sh).
+    const QByteArray platform = qgetenv("ORVIK_TEST_QPA");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     const std::unique_ptr<QApplication> application = TestApplication::create(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -37,18 +37,33 @@ TEST(WindowGlobalsTest, CastsKeepNullAndRefuseOtherWindows)
     window.close();
 }
 
-TEST(WindowGlobalsTest, TheModifiedMarkShowsInTheSystemTitleOnly)
+TEST(WindowGlobalsTest, TheModifiedMarkTakesTheTitlesPlaceholderWithoutWarnings)
 {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+              if (type == QtWarningMsg && text.contains(QStringLiteral("placeholder")))
+                  warnings.append(text);
+          });
     auto *window = WindowMenuWindow::create<ProbeWindow>(QStringLiteral("Letter.orvik"));
     ASSERT_TRUE(window->windowHandle());
     WindowGlobals::SetWindowModified(window, true);
     EXPECT_TRUE(window->isWindowModified());
-    EXPECT_EQ(window->windowTitle(), "Letter.orvik");
-    EXPECT_EQ(window->windowHandle()->title(), "Letter.orvik *");
+    EXPECT_EQ(WindowGlobals::WindowTitle(window), "Letter.orvik");
+    EXPECT_EQ(window->windowHandle()->title(), "Letter.orvik*");
     // A new title keeps the mark; clearing it removes it.
-    window->setWindowTitle("Renamed.orvik");
-    EXPECT_EQ(window->windowHandle()->title(), "Renamed.orvik *");
+    WindowGlobals::SetWindowTitle(window, "Renamed.orvik");
+    EXPECT_EQ(window->windowHandle()->title(), "Renamed.orvik*");
     WindowGlobals::SetWindowModified(window, false);
     EXPECT_EQ(window->windowHandle()->title(), "Renamed.orvik");
+    EXPECT_EQ(WindowGlobals::WindowTitle(window), "Renamed.orvik");
+    // The placeholder's own text in a title shows as it is.
+    WindowGlobals::SetWindowTitle(window, "a[*]b.orvik");
+    WindowGlobals::SetWindowModified(window, true);
+    EXPECT_EQ(window->windowHandle()->title(), "a[*]b.orvik*");
+    EXPECT_EQ(WindowGlobals::WindowTitle(window), "a[*]b.orvik");
     window->close();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList());
 }

@@ -17,6 +17,11 @@ public:
     // What a click does.
     void Action();
 
+protected:
+    // Draws the caption centred on what its glyphs draw: some symbols draw
+    // mostly outside their advance, and centring the advance cut them off.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int m_page;
 };

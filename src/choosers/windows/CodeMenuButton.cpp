@@ -14,8 +14,12 @@ CodeMenuButton::CodeMenuButton(const QStringList &items, QLineEdit *field, QWidg
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     auto *menu = new QMenu(this);
     for (int i = 0; i < items.size(); ++i) {
-        // "&" would mark a shortcut letter; the item itself stays in the data.
+        // "&" would mark a shortcut letter, and a menu shows what follows a
+        // tab in its shortcut column: the description follows its code
+        // within the text. The item itself stays in the data.
         QString shown = items.at(i);
+        shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        shown = shown.simplified();
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *action = menu->addAction(shown);
         action->setData(items.at(i));

@@ -1,5 +1,6 @@
 #include "choosers/windows/InputManager.h"
 
+#include "choosers/PalettePlace.h"
 #include "choosers/windows/AddButton.h"
 #include "platform/Folders.h"
 #include "platform/Guarded.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -32,13 +34,18 @@ QFont symbolFont(int pixelSize)
 } // namespace
 
 InputManager::InputManager()
+    // It floats above the windows it serves, modal ones included, in every
+    // window manager's stacking.
     : QWidget(nullptr,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowDoesNotAcceptFocus)
+            | Qt::WindowMinimizeButtonHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("Enter HamNoSys"));
     // Clicks on the palette leave the focus in the field being edited.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The buttons' token names show on hover, although the palette is never
+    // the active window.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::NoFocus);
     const QSize layoutSize(PaletteMap::LayoutWidth, PaletteMap::LayoutHeight);
     resize(layoutSize);
@@ -100,13 +107,33 @@ InputManager *InputManager::OpenBeside(QWidget *button, const QList<HamNosysFiel
     // Window positions are those of the content area, as for the palette.
     const QWidget *window = button->window();
     const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-    const QPoint inWindow = button->mapTo(window, QPoint(0, 0));
-    const QPoint topLeft(origin.x() + inWindow.x() + 2 * button->width(), origin.y() + inWindow.y());
+    QPoint topLeft = PalettePlace::besideButton(origin, QRect(button->mapTo(window, QPoint(0, 0)), button->size()));
     InputManager *palette = Instance();
+    // Its frame lies wholly on the screen that holds the window.
+    if (const QScreen *screen = window->screen()) {
+        const QRect content(topLeft, palette->QWidget::size());
+        // Before a window manager framed a new palette, its frame is taken to
+        // be the window's.
+        QMargins margins = frameMargins(palette);
+        if (margins.isNull())
+            margins = frameMargins(window);
+        const QRect frame = content.marginsAdded(margins);
+        topLeft += PalettePlace::keptOnScreen(frame, screen->availableGeometry()) - frame.topLeft();
+    }
     palette->followModalWindow();
     palette->setGeometry(QRect(topLeft, palette->QWidget::size()));
     palette->show();
+    palette->raise();
     return palette;
+}
+
+QMargins InputManager::frameMargins(const QWidget *window)
+{
+    // Known once a window manager framed the window; none before.
+    const QRect content = window->geometry();
+    const QRect frame = window->frameGeometry();
+    return QMargins(content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
+        frame.bottom() - content.bottom());
 }
 
 void InputManager::AddText(const QString &text)
@@ -215,10 +242,4 @@ void InputManager::followModalWindow(QWidget *showing, const QWidget *hiding)
     if (!own || own->transientParent() == parent)
         return;
     own->setTransientParent(parent);
-    // Qt judges whether a modal window blocks this one when either is shown;
-    // a palette already up is shown again to be judged anew.
-    if (isVisible() && hiding) {
-        hide();
-        show();
-    }
 }

@@ -3,6 +3,7 @@
 #include "choosers/PaletteMap.h"
 
 #include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,7 +16,8 @@ class QTabWidget;
 // symbols into the HamNoSys field that has the focus, in any window. It never
 // takes the focus. The program has one; its close box only hides it. It stays
 // clickable while a modal window is up: it becomes that window's transient
-// child for as long as the modal window is shown.
+// child for as long as the modal window is shown. Each opening beside a
+// field raises it above the window it serves, wholly on that window's screen.
 class InputManager : public QWidget
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ protected:
 
 private:
     void showPage(int index);
+    // What the window manager's frame adds around a window's content.
+    static QMargins frameMargins(const QWidget *window);
     // Makes the palette a transient child of the modal window being shown, or
     // else of the topmost modal window still up (or of none), so that no modal
     // window blocks it.

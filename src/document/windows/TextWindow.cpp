@@ -108,8 +108,8 @@ TextWindow::TextWindow(QWidget *parent)
     m_anchoring = new Anchoring(m_content, QSize(ContentWidth, ContentHeight));
 
     // The title and the unsaved mark follow the document.
-    connect(
-        &m_document, &SignedTextDocument::titleChanged, this, [this](const QString &title) { setWindowTitle(title); });
+    connect(&m_document, &SignedTextDocument::titleChanged, this,
+        [this](const QString &title) { WindowGlobals::SetWindowTitle(this, title); });
     connect(&m_document, &SignedTextDocument::modifiedChanged, this,
         [this](bool modified) { WindowGlobals::SetWindowModified(this, modified); });
 

@@ -3,6 +3,7 @@
 #include "choosers/windows/Editors.h"
 #include "lexicon/windows/MaintenancePalette.h"
 #include "lexicon/windows/UpdateDB.h"
+#include "platform/windows/WindowFront.h"
 #include "windowkit/MenuItems.h"
 #include "windowkit/ShellRegistry.h"
 
@@ -20,20 +21,13 @@ Registered &registered()
     static Registered seams;
     return seams;
 }
-
-void bringToFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 } // namespace
 
 void LexiconWindows::registerWithShell()
 {
     ShellRegistry::setWindowCommand(
-        MenuItems::MaintenanceDBMaintenance, [] { bringToFront(MaintenancePalette::instance()); });
-    ShellRegistry::setWindowCommand(MenuItems::DBsigns, [] { bringToFront(UpdateDB::instance()); });
+        MenuItems::MaintenanceDBMaintenance, [] { WindowFront::show(MaintenancePalette::instance()); });
+    ShellRegistry::setWindowCommand(MenuItems::DBsigns, [] { WindowFront::show(UpdateDB::instance()); });
     // The signs window edits its cells in the tier choosers.
     setCellEditors({ &Editors::ChooseGloss, &Editors::ChoosePOS, &Editors::ChooseHNS, &Editors::ChooseMouth });
 }

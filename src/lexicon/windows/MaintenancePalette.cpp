@@ -5,6 +5,7 @@
 #include "platform/Guarded.h"
 #include "platform/windows/Anchoring.h"
 #include "windowkit/FileDialogFolders.h"
+#include "windowkit/Menu.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +24,7 @@ MaintenancePalette::MaintenancePalette(QWidget *parent)
     setObjectName(QStringLiteral("MaintenancePalette"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Maintenance"));
+    Menu::instance().addCloseShortcut(this);
     setMinimumSize(64, 64);
     resize(230, 210);
 

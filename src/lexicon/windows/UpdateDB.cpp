@@ -79,7 +79,7 @@ UpdateDB::UpdateDB(QWidget *parent)
     : WindowMenuWindow(parent)
 {
     setObjectName(QStringLiteral("UpdateDB"));
-    setWindowTitle(QStringLiteral("Signs Database"));
+    WindowGlobals::SetWindowTitle(this, QStringLiteral("Signs Database"));
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);

@@ -12,6 +12,7 @@
 #include "signentry/SignInsertion.h"
 #include "signentry/windows/DesignFonts.h"
 #include "windowkit/HamNosysField.h"
+#include "windowkit/Menu.h"
 #include "windowkit/ProgramResources.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ InsertSignW::InsertSignW()
     setObjectName(QStringLiteral("InsertSignW"));
     setWindowTitle(QStringLiteral("New Sign"));
     setAttribute(Qt::WA_DeleteOnClose);
+    Menu::instance().addCloseShortcut(this);
     resize(kDesignSize);
 
     // Created in the tab order.

@@ -4,6 +4,7 @@
 #include "lexicon/windows/QueryListbox.h"
 #include "platform/Guarded.h"
 #include "platform/windows/Anchoring.h"
+#include "windowkit/Menu.h"
 #include "xml/MyXMLElement.h"
 
 #include <QHeaderView>
@@ -26,6 +27,7 @@ Proposals::Proposals(QWidget *parent)
     setObjectName(QStringLiteral("Proposals"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Potential Phrases"));
+    Menu::instance().addCloseShortcut(this);
     setMinimumSize(64, 64);
     resize(300, 300);
 
