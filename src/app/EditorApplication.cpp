@@ -204,8 +204,9 @@ bool EditorApplication::_FileOpen_Action()
 {
     const auto &frontDocumentFile = ShellRegistry::documentOpener().frontDocumentFile;
     const QString folder = FileDialogFolders::startFolder(frontDocumentFile ? frontDocumentFile() : nullptr);
-    const QString path
-        = Prompter::instance().openFileName(QStringLiteral("Open"), folder, FileTypes::pTextOrvik.dialogFilter());
+    // Files of any name stay reachable: one saved without its extension, too.
+    const QString path = Prompter::instance().openFileName(
+        QStringLiteral("Open"), folder, FileTypes::pTextOrvik.dialogFilter() + QStringLiteral(";;All files (*)"));
     if (path.isEmpty())
         return false;
     FileDialogFolders::remember(path);

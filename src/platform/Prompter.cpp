@@ -1,5 +1,7 @@
 #include "platform/Prompter.h"
 
+#include "platform/FileExtensions.h"
+
 #include <QDebug>
 
 namespace {
@@ -35,7 +37,15 @@ QString Prompter::openFileName(const QString &, const QString &, const QString &
     return QString();
 }
 
-QString Prompter::saveFileName(const QString &, const QString &, const QString &, const QString &)
+QString Prompter::saveFileName(
+    const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter)
+{
+    const QString extension = FileExtensions::forSave(proposedPath, filter);
+    const QString chosen = askSaveFileName(caption, folder, proposedPath, filter, extension);
+    return chosen.isEmpty() ? chosen : FileExtensions::completed(chosen, extension);
+}
+
+QString Prompter::askSaveFileName(const QString &, const QString &, const QString &, const QString &, const QString &)
 {
     return QString();
 }

@@ -23,11 +23,19 @@ public:
     virtual void beep();
 
     // File dialogs, starting in folder; an empty result means the person
-    // cancelled. A relative proposedPath names a file in folder.
+    // cancelled. A relative proposedPath names a file in folder. A name saved
+    // without an extension gets the one of the file type the filter names
+    // first (FileExtensions::forSave), whatever the dialog itself did.
     virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter);
-    virtual QString saveFileName(
+    QString saveFileName(
         const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter);
 
     // Shows a dialog modally and returns its result code once it is hidden.
     virtual int runModal(QDialog *dialog);
+
+protected:
+    // The save dialog itself; extension (with its point) is the one that a
+    // name typed without one gets.
+    virtual QString askSaveFileName(const QString &caption, const QString &folder, const QString &proposedPath,
+        const QString &filter, const QString &extension);
 };

@@ -2,8 +2,6 @@
 
 #include "lexicon/LexiconGateway.h"
 
-#include <QRegularExpression>
-
 namespace {
 QString flag(bool value)
 {
@@ -15,13 +13,6 @@ QString failure(const QString &reason, const QString &gloss)
     return reason + QStringLiteral(" (insert ") + gloss + QLatin1Char(')');
 }
 } // namespace
-
-QString SignInsertion::singleLine(const QString &text)
-{
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\r\\n\\t]"));
-    QString result = text;
-    return result.replace(breaks, QStringLiteral(" "));
-}
 
 QString SignInsertion::statement(const Entry &entry)
 {

@@ -21,10 +21,6 @@ struct Entry
     bool allowLOC = false;
 };
 
-// The text with every line end (CR LF, CR or LF) and every tab made one
-// blank: lexicon rows travel as lines of tab-separated fields.
-QString singleLine(const QString &text);
-
 // The statement with its placeholders, and the values bound to them.
 QString statement(const Entry &entry);
 QVariantList values(const Entry &entry);

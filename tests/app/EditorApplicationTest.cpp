@@ -116,6 +116,8 @@ TEST_F(EditorApplicationTest, OpenAsksForADocumentAndACancelDoesNothing)
     App()._FileOpen_Action();
     ASSERT_EQ(prompter.events().size(), 1);
     EXPECT_EQ(prompter.events().first().kind, RecordingPrompter::Kind::OpenFile);
+    // A file saved without its extension is still offered.
+    EXPECT_EQ(prompter.lastFilter(), QStringLiteral("text/orvik (*.orvik *.xml);;All files (*)"));
 
     prompter.clear();
     prompter.queueFileName(folder.filePath("gone.orvik"));

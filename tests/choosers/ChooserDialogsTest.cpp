@@ -28,12 +28,12 @@ namespace {
 // What a gloss or part-of-speech chooser returns, as its opener reads it.
 template<typename Chooser>
 QString runField(const QString &preset, Way way, const std::function<void(QPlainTextEdit *)> &edit,
-    QString Chooser::*property, QPlainTextEdit *Chooser::*field, QPushButton *Chooser::*select)
+    QString Chooser::*property, PlainTextField *Chooser::*field, QPushButton *Chooser::*select)
 {
     RecordingPrompter prompter;
     Chooser chooser;
     chooser.*property = preset;
-    (chooser.*field)->setPlainText(preset);
+    (chooser.*field)->setText(preset);
     EXPECT_TRUE(runChooser<Chooser>(prompter, chooser, [&](Chooser &c) {
         edit(c.*field);
         leave(c, way, c.*select, c.Cancel);

@@ -155,6 +155,71 @@ TEST(EntryPoints, ChooseGlossAndPOS)
     EXPECT_EQ(edited, QStringLiteral("verb"));
 }
 
+TEST(EntryPoints, GlossAndPOSGiveBackTheirTextUnchangedWithoutAnEdit)
+{
+    // Line ends of every kind, a no-break space and a line separator: what
+    // the field shows differs, what OK returns does not.
+    const QString values[]
+        = { QStringLiteral("TWO\rLINES"), QStringLiteral("TWO\r\nLINES\r\n"), QStringLiteral("TWO\u2029LINES"),
+              QStringLiteral("A\nB\rC"), QStringLiteral("NO\u00a0BREAK"), QStringLiteral("SOFT\u2028BREAK") };
+    for (const QString &value : values) {
+        EXPECT_EQ(choose<GlossChooser>(Editors::ChooseGloss, value,
+                      [](GlossChooser &w) { leave(w, Way::Select, w.SelectGloss, w.Cancel); }),
+            value);
+        EXPECT_EQ(choose<POSChooser>(
+                      Editors::ChoosePOS, value, [](POSChooser &w) { leave(w, Way::Select, w.SelectPOS, w.Cancel); }),
+            value);
+    }
+}
+
+TEST(EntryPoints, GlossAndPOSKeepTheGivenLineEndsInAnEdit)
+{
+    const struct
+    {
+        const char *given;
+        const char *returned;
+    } cases[] = {
+        { "ONE\rTWO", "ONE\rTWO\rX" },
+        { "ONE\r\nTWO", "ONE\r\nTWO\r\nX" },
+        { "ONE\nTWO", "ONE\nTWO\nX" },
+        { "ONE", "ONE\nX" },
+        { "ONE\u00a0TWO", "ONE\u00a0TWO\nX" },
+    };
+    for (const auto &c : cases) {
+        const QString result
+            = choose<GlossChooser>(Editors::ChooseGloss, QString::fromUtf8(c.given), [](GlossChooser &w) {
+                  w.GlossField->moveCursor(QTextCursor::End);
+                  QTest::keyClick(w.GlossField, Qt::Key_Return);
+                  QTest::keyClicks(w.GlossField, QStringLiteral("X"));
+                  leave(w, Way::Select, w.SelectGloss, w.Cancel);
+              });
+        EXPECT_EQ(result, QString::fromUtf8(c.returned)) << c.given;
+    }
+}
+
+TEST(EntryPoints, GlossAndPOSTakeWhatIsTypedAtOnce)
+{
+    // The field has the focus with its text selected: typing replaces the value.
+    EXPECT_EQ(choose<GlossChooser>(Editors::ChooseGloss, "HOUSE",
+                  [](GlossChooser &w) {
+                      ASSERT_TRUE(activate(&w));
+                      EXPECT_EQ(QApplication::focusWidget(), w.GlossField);
+                      if (QWidget *focus = QApplication::focusWidget())
+                          QTest::keyClicks(focus, QStringLiteral("HOME"));
+                      leave(w, Way::Select, w.SelectGloss, w.Cancel);
+                  }),
+        QStringLiteral("HOME"));
+    EXPECT_EQ(choose<POSChooser>(Editors::ChoosePOS, "noun",
+                  [](POSChooser &w) {
+                      ASSERT_TRUE(activate(&w));
+                      EXPECT_EQ(QApplication::focusWidget(), w.POSField);
+                      if (QWidget *focus = QApplication::focusWidget())
+                          QTest::keyClicks(focus, QStringLiteral("verb"));
+                      leave(w, Way::Select, w.SelectPOS, w.Cancel);
+                  }),
+        QStringLiteral("verb"));
+}
+
 TEST(EntryPoints, ChooseURL)
 {
     const QString hidden = QStringLiteral("http://a.org* *_blank* *Home* **TRUE*");

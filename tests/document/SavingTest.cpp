@@ -56,6 +56,30 @@ protected:
 
 } // namespace
 
+TEST_F(SavingTest, ANameGivenWithoutExtensionGetsTheTypes)
+{
+    // Save As and Export SiGML: what the dialog returns, the file written.
+    const struct
+    {
+        const char *given;
+        const char *written;
+    } cases[] = { { "story", "story.orvik" }, { "notes.XML", "notes.XML" }, { "v2.draft", "v2.draft" } };
+    for (const auto &c : cases) {
+        TextWindow *window = newDocument();
+        prompter.queueFileName(folder.filePath(QString::fromLatin1(c.given)));
+        EXPECT_TRUE(window->SaveContentsAs()) << c.given;
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(QString::fromLatin1(c.written)))) << c.given;
+        EXPECT_EQ(window->Title(), QString::fromLatin1(c.written));
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("story"))));
+
+    TextWindow *window = newDocument();
+    prompter.queueFileName(folder.filePath(QStringLiteral("signed")));
+    window->_FileExportSiGML_Action();
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("signed.sigml"))));
+}
+
 TEST_F(SavingTest, NewDocumentSavedAtOnce)
 {
     TextWindow *window = newDocument();

@@ -8,6 +8,7 @@
 #include "lexicon/windows/MaintenancePalette.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -152,12 +153,14 @@ TEST_P(MaintenanceTest, TheExportWritesWhatTheImportReads)
     insertSign(3, QStringLiteral("TAB'S"), QStringLiteral("hamfist,hamextfingeru"), QStringLiteral("V"),
         QStringLiteral("t{bz"), QStringLiteral("010"));
     MaintenancePalette palette;
+    // Named without an extension, the file gets the text file's.
     const QString path = m_folder->filePath(QStringLiteral("Export1"));
     m_prompter.queueFileName(path);
     palette.doExportSigns->click();
     EXPECT_TRUE(m_prompter.events().size() == 1) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(m_prompter.lastProposedPath().endsWith(QStringLiteral("Export1")));
-    QStringList lines = QString::fromUtf8(m_folder->read(QStringLiteral("Export1"))).split(QLatin1Char('\n'));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    QStringList lines = QString::fromUtf8(m_folder->read(QStringLiteral("Export1.txt"))).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.takeLast(), QString());
     lines.sort();
     EXPECT_EQ(lines,
@@ -167,21 +170,21 @@ TEST_P(MaintenanceTest, TheExportWritesWhatTheImportReads)
 
     // Imported again: the same rows.
     const QStringList rows = signRows();
-    QFile::copy(path, m_folder->filePath(QStringLiteral("import1.txt")));
+    QFile::copy(path + QStringLiteral(".txt"), m_folder->filePath(QStringLiteral("import1.txt")));
     m_prompter.clear();
     palette.doImportSigns->click();
     EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(signRows(), rows);
 
     // A query that fails leaves the existing file whole.
-    const QByteArray before = m_folder->read(QStringLiteral("Export1"));
+    const QByteArray before = m_folder->read(QStringLiteral("Export1.txt"));
     ASSERT_TRUE(m_direct->exec(QStringLiteral("DROP TABLE sign")));
     m_prompter.clear();
     m_prompter.queueFileName(path);
     palette.doExportSigns->click();
     ASSERT_EQ(m_prompter.messages().size(), 1);
     EXPECT_TRUE(m_prompter.messages().first().startsWith(QStringLiteral("Error in SQLSelect: ")));
-    EXPECT_EQ(m_folder->read(QStringLiteral("Export1")), before);
+    EXPECT_EQ(m_folder->read(QStringLiteral("Export1.txt")), before);
 
     // Cancelling the save dialog writes nothing.
     m_prompter.clear();
@@ -198,9 +201,9 @@ TEST(Maintenance, AnEmptyTableExportsAnEmptyFile)
     LocalLexicon lexicon;
     ASSERT_TRUE(lexicon.isConnected());
     RecordingPrompter prompter;
-    lexicon.folder().write(QStringLiteral("Export1"), "old text");
+    lexicon.folder().write(QStringLiteral("Export1.txt"), "old text");
     prompter.queueFileName(lexicon.folder().filePath(QStringLiteral("Export1")));
     Maintenance::ExportSigns();
     EXPECT_EQ(prompter.messages(), QStringList());
-    EXPECT_EQ(lexicon.folder().read(QStringLiteral("Export1")), QByteArray());
+    EXPECT_EQ(lexicon.folder().read(QStringLiteral("Export1.txt")), QByteArray());
 }

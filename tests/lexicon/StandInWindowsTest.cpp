@@ -91,8 +91,8 @@ TEST_F(StandInWindows, TheWindowsReadTheServerButNeverWriteToIt)
     m_prompter.queueFileName(m_folder->filePath(QStringLiteral("Export1")));
     palette.doExportSigns->click();
     EXPECT_EQ(m_prompter.messages(), QStringList());
-    EXPECT_EQ(m_folder->read(QStringLiteral("Export1")).count('\n'), 8);
-    EXPECT_TRUE(m_folder->read(QStringLiteral("Export1")).contains("3\tGOOD\t"));
+    EXPECT_EQ(m_folder->read(QStringLiteral("Export1.txt")).count('\n'), 8);
+    EXPECT_TRUE(m_folder->read(QStringLiteral("Export1.txt")).contains("3\tGOOD\t"));
 }
 
 TEST_F(StandInWindows, ListsSortThroughThePrefixedStatement)

@@ -5,6 +5,7 @@
 
 #include "LexiconTestSupport.h"
 
+#include "choosers/windows/GlossChooser.h"
 #include "choosers/windows/MouthChooser.h"
 #include "lexicon/windows/LexiconWindows.h"
 #include "lexicon/windows/MaintenancePalette.h"
@@ -473,6 +474,35 @@ TEST_P(UpdateDBTest, TheCellsAreEditedInTheTierChoosers)
     EXPECT_TRUE(window->hasChanges(0));
     ASSERT_FALSE(m_prompter.events().isEmpty());
     EXPECT_EQ(m_prompter.events().last().kind, RecordingPrompter::Kind::Modal);
+}
+
+TEST_P(UpdateDBTest, TheGlossChooserKeepsAnUneditedGlossAndMakesAnEditedOneOneLine)
+{
+    search(QStringLiteral("hand"));
+    const auto answer = [this](const QString &typed) {
+        m_prompter.queueModal([typed](QDialog *dialog) {
+            auto *chooser = qobject_cast<GlossChooser *>(dialog);
+            if (!chooser)
+                return 0;
+            if (!typed.isNull())
+                chooser->GlossField->setPlainText(typed);
+            chooser->SelectGloss->click();
+            return int(QDialog::Accepted);
+        });
+    };
+    // OK without an edit: every line end as it was.
+    for (const QString &gloss : { QStringLiteral("TWO\rLINES"), QStringLiteral("TWO\r\nLINES"),
+             QStringLiteral("TWO\u2029LINES"), QStringLiteral("NO\u00a0BREAK") }) {
+        window->signList->setCell(0, UpdateDB::GlossColumn, gloss);
+        answer(QString());
+        doubleClick(gloss, UpdateDB::GlossColumn);
+        EXPECT_EQ(window->signList->Cell(0, UpdateDB::GlossColumn), gloss);
+    }
+    // Typed or pasted: line breaks and tabs become blanks.
+    answer(QStringLiteral("NEW\tGLOSS\nHERE"));
+    doubleClick(window->signList->Cell(0, UpdateDB::GlossColumn), UpdateDB::GlossColumn);
+    EXPECT_EQ(window->signList->Cell(0, UpdateDB::GlossColumn), QStringLiteral("NEW GLOSS HERE"));
+    EXPECT_TRUE(m_prompter.messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -189,6 +189,25 @@ TEST_F(NewSignTest, TabKeyGoesThroughTheShownTabsControlsThenTheButtons)
     EXPECT_EQ(order(dialog->Marks, 3), QStringList({ "Marks", "SelectButton", "Cancel", "Marks" }));
 }
 
+TEST_F(NewSignTest, ChoosingATabPutsTheFocusInItsFirstField)
+{
+    const std::pair<NewSign::Tab, QWidget *> tabs[] = { { NewSign::FormTab, dialog->hamnosys },
+        { NewSign::AlphaTab, dialog->alpha }, { NewSign::NumberTab, dialog->number },
+        { NewSign::IntonationMarkerTab, dialog->Marks }, { NewSign::LexiconTab, dialog->gloss } };
+    for (const auto &[tab, first] : tabs) {
+        chooseTab(tab);
+        EXPECT_TRUE(QTest::qWaitFor([first = first] { return QApplication::focusWidget() == first; }))
+            << tab << " has the focus in "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+    // Typed at once, the text lands in the shown field.
+    chooseTab(NewSign::AlphaTab);
+    if (QWidget *focus = QApplication::focusWidget())
+        QTest::keyClicks(focus, QStringLiteral("abc"));
+    EXPECT_EQ(dialog->alpha->text(), QStringLiteral("abc"));
+    EXPECT_EQ(dialog->gloss->text(), QString());
+}
+
 TEST_F(NewSignTest, ResizingMovesTheButtonsAndGrowsTheListsAndFields)
 {
     const QSize before = dialog->size();

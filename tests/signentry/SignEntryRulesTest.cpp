@@ -153,7 +153,6 @@ TEST(SignSearch, SearchesOnlyWithAGlossOrAHamNoSysFragment)
 
 TEST(SignInsertion, OneLinePerFieldAndTheKeyWorkedOutByTheStatement)
 {
-    EXPECT_EQ(SignInsertion::singleLine(QStringLiteral("a\r\nb\rc\nd\te\n\nf")), QStringLiteral("a b c d e  f"));
     SignInsertion::Entry entry { QStringLiteral("G"), QStringLiteral("N"), QStringLiteral("hamfist"),
         QStringLiteral("m"), true, false, true };
     EXPECT_EQ(SignInsertion::statement(entry),

@@ -316,18 +316,39 @@ TEST_F(TierEditingTest, TheLocationColumn)
     EXPECT_EQ(cell(window, 0, TierColumn::HamNoSys), ham(window->AddLocationHNST(1, QString())));
 }
 
-TEST_F(TierEditingTest, TheHandColumnPutsTheClassifierIntoTheNotationShown)
+TEST_F(TierEditingTest, AfterAClassifierTheRowShowsWhatReadingTheSignShows)
 {
-    UtteranceWindow *window = openOn(utterance(openSign("A")));
-    const QString classifier = ham("hamflathand,hamextfingero,hampalmd");
-    const QString shown = cell(window, 0, TierColumn::HamNoSys);
-    choosers.queue({ { "classifier", classifier } });
-    doubleClick(window, 0, TierColumn::Hand);
-    EXPECT_EQ(cell(window, 0, TierColumn::Hand), classifier);
-    EXPECT_EQ(cell(window, 0, TierColumn::HamNoSys),
-        ham(HamNoSysTokens::SubstituteCL(
-            HamNoSysTokens::Ham2Tokens(shown), QStringLiteral("hamflathand,hamextfingero,hampalmd"))));
-    EXPECT_EQ(tierText(window, 1, SignTier::Hand), QStringLiteral("hamflathand,hamextfingero,hampalmd"));
+    useLexicon({ "12|HOUSE|hamflathand,hamextfingeru,hampalml,hamshoulders,hammoveo|haus|FALSE||0" });
+    const QString signs = openSign("A")
+        // A lexicon sign with a location of its own.
+        + "<sign gloss=\"HOUSE\" signid=\"12\"><mouth/><src/><gol/><loc>hamchest</loc><hand/>"
+          "<hamnosys>hamfist</hamnosys></sign>"
+        // No notation at all.
+        + "<sign gloss=\"B\" signid=\"\"><mouth/><src/><gol/><loc/><hand/></sign>"
+        // Typed by hand.
+        + "<sign gloss=\"C\" signid=\"12\"><mouth/><src/><gol/><loc/><hand/>"
+          "<hamnosys manual=\"true\">hamfist,hamchest</hamnosys></sign>";
+    UtteranceWindow *window = openOn(utterance(signs));
+    const QString tokens = QStringLiteral("hamflathand,hamextfingero,hampalmd");
+    const auto row = [window](int r) {
+        QStringList cells;
+        for (int c = 0; c < TierColumn::Count; ++c)
+            cells.append(cell(window, r, c));
+        return cells;
+    };
+    for (int r = 0; r < 4; ++r) {
+        choosers.queue({ { "classifier", ham(tokens) } });
+        doubleClick(window, r, TierColumn::Hand);
+        const QStringList edited = row(r);
+        EXPECT_EQ(edited.at(TierColumn::Hand), ham(tokens)) << r;
+        EXPECT_EQ(tierText(window, r + 1, SignTier::Hand), tokens) << r;
+        // As the table is read when the saved document is opened again.
+        window->ReadTableFromXML();
+        EXPECT_EQ(edited, row(r)) << r;
+    }
+    EXPECT_EQ(cell(window, 0, TierColumn::HamNoSys), ham(Notation));
+    EXPECT_EQ(cell(window, 1, TierColumn::HamNoSys), ham("hamflathand,hamextfingeru,hampalml,hamchest,hammoveo"));
+    EXPECT_EQ(cell(window, 2, TierColumn::HamNoSys), QString());
     EXPECT_EQ(tierText(window, 1, SignTier::HamNoSys), Notation);
     EXPECT_TRUE(father->GetNeedsSave());
 }

@@ -1,5 +1,6 @@
 #include "choosers/windows/ChooserAdapter.h"
 
+#include "choosers/windows/PlainTextField.h"
 #include "platform/NilObjectException.h"
 #include "platform/RuntimeException.h"
 
@@ -69,6 +70,8 @@ void ChooserAdapter::preset(const QString &name, const QString &value)
     QDialog &window = dialog();
     if (auto *line = window.findChild<QLineEdit *>(name)) {
         line->setText(value);
+    } else if (auto *kept = window.findChild<PlainTextField *>(name)) {
+        kept->setText(value);
     } else if (auto *plain = window.findChild<QPlainTextEdit *>(name)) {
         plain->setPlainText(value);
     } else if (auto *text = window.findChild<QTextEdit *>(name)) {
@@ -111,6 +114,8 @@ QString ChooserAdapter::read(const QString &name) const
     QDialog &window = dialog();
     if (auto *line = window.findChild<QLineEdit *>(name))
         return line->text();
+    if (auto *kept = window.findChild<PlainTextField *>(name))
+        return kept->text();
     if (auto *plain = window.findChild<QPlainTextEdit *>(name))
         return plain->toPlainText();
     if (auto *text = window.findChild<QTextEdit *>(name))

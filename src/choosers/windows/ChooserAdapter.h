@@ -12,8 +12,8 @@ class QDialog;
 
 // A ChooserWindow over any chooser dialog. Each name is served by the handler
 // bound to it; a name without one reaches the dialog's child of that object
-// name (QLineEdit, QPlainTextEdit, QTextEdit or, for presetChecked, a
-// QAbstractButton) or else the dialog's Qt property of that name. The adapter
+// name (QLineEdit, PlainTextField, QPlainTextEdit, QTextEdit or, for
+// presetChecked, a QAbstractButton) or else the dialog's Qt property of that name. The adapter
 // owns the dialog: it closes and deletes it when it goes.
 class ChooserAdapter : public ChooserWindow
 {

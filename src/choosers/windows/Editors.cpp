@@ -45,7 +45,7 @@ std::unique_ptr<ChooserWindow> builtIn(const QString &className)
         { QStringLiteral("SigningSpaceSRCGOL"), &adapted<SigningSpaceSRCGOL> },
         { QStringLiteral("LimbsChooser"), &adapted<LimbsChooser> },
         { QStringLiteral("ClassifierChooser"), &adapted<ClassifierChooser> },
-        { QStringLiteral("InputDescription"), &InputDescription::create },
+        { QStringLiteral("InputDescription"), &adapted<InputDescription> },
         { QStringLiteral("HNSChooser"), &adapted<HNSChooser> },
         { QStringLiteral("SigningSpaceLOC"), &adapted<SigningSpaceLOC> },
         { QStringLiteral("FacialExpressionChooser"), &adapted<FacialExpressionChooser> },

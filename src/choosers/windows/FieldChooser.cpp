@@ -1,7 +1,8 @@
 #include "choosers/windows/FieldChooser.h"
 
+#include "choosers/windows/PlainTextField.h"
+
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 FieldChooser::FieldChooser(const Layout &layout)
@@ -11,7 +12,7 @@ FieldChooser::FieldChooser(const Layout &layout)
     m_cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), layout.cancel);
     m_select = addButton(layout.selectName, QStringLiteral("OK"), layout.select);
     m_select->setDefault(true);
-    m_field = place(new QPlainTextEdit(this), layout.field);
+    m_field = place(new PlainTextField(this), layout.field);
     m_field->setObjectName(layout.fieldName);
     m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -21,10 +22,18 @@ FieldChooser::FieldChooser(const Layout &layout)
     fitTexts();
 
     onClicked(m_select, [this] {
-        store(m_field->toPlainText());
+        store(m_field->text());
         hideWindow();
     });
     onClicked(m_cancel, [this] { Cancel_Action(); });
+}
+
+void FieldChooser::showEvent(QShowEvent *event)
+{
+    ChooserDialog::showEvent(event);
+    // Typing at once replaces the value, as in any one-value dialog.
+    m_field->setFocus();
+    m_field->selectAll();
 }
 
 void FieldChooser::Cancel_Action()

@@ -2,13 +2,14 @@
 
 #include "choosers/windows/ChooserDialog.h"
 
-class QPlainTextEdit;
+class PlainTextField;
 class QPushButton;
 
 // The twin windows that edit one free-text field of a lexicon row: a label, a
 // multi-line field shown one line high, OK and Cancel. OK stores the field's
-// text exactly as it stands (blanks, letter case and line breaks kept); Cancel
-// leaves the value the opener set.
+// text exactly as it stands (blanks, letter case and line breaks kept, and
+// untouched text exactly as the opener gave it); Cancel leaves the value the
+// opener set. The field has the focus, its text selected, when the window opens.
 class FieldChooser : public ChooserDialog
 {
     Q_OBJECT
@@ -32,15 +33,17 @@ protected:
     };
     explicit FieldChooser(const Layout &layout);
 
-    QPlainTextEdit *field() const { return m_field; }
+    PlainTextField *field() const { return m_field; }
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *selectButton() const { return m_select; }
 
     // OK: the subclass stores the field's text in its property.
     virtual void store(const QString &text) = 0;
 
+    void showEvent(QShowEvent *event) override;
+
 private:
     QPushButton *m_cancel;
     QPushButton *m_select;
-    QPlainTextEdit *m_field;
+    PlainTextField *m_field;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "choosers/windows/FieldChooser.h"
+#include "choosers/windows/PlainTextField.h"
 
 // Edits the gloss of a lexicon row. The opener presets gloss (what Cancel
 // leaves) and may preset GlossField (what OK returns untouched).
@@ -12,7 +13,7 @@ public:
     GlossChooser();
 
     QString gloss;
-    QPlainTextEdit *GlossField;
+    PlainTextField *GlossField;
     QPushButton *Cancel;
     QPushButton *SelectGloss;
 

@@ -1,10 +1,7 @@
 #include "choosers/windows/InputDescription.h"
 
-#include "choosers/windows/ChooserAdapter.h"
-
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 InputDescription::InputDescription()
@@ -13,7 +10,7 @@ InputDescription::InputDescription()
     StaticText2 = addLabel(QStringLiteral("Name for the productive sign:"), QRect(20, 11, 330, 20));
     name = addField(QStringLiteral("name"), QRect(20, 41, 158, 22));
     StaticText1 = addLabel(QStringLiteral("Description for the sign:"), QRect(20, 86, 220, 20));
-    textDescription = new QPlainTextEdit(this);
+    textDescription = new PlainTextField(this);
     textDescription->setObjectName(QStringLiteral("textDescription"));
     textDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(textDescription, QRect(20, 120, 247, 109));
@@ -31,38 +28,10 @@ InputDescription::InputDescription()
     fitTexts();
 }
 
-std::unique_ptr<ChooserWindow> InputDescription::create()
-{
-    auto *window = new InputDescription;
-    auto chooser = std::make_unique<ChooserAdapter>(window);
-    chooser->onPreset(QStringLiteral("textDescription"), [window](const QString &v) { window->setDescriptionText(v); })
-        .onRead(QStringLiteral("textDescription"), [window] { return window->descriptionText(); });
-    return chooser;
-}
-
-void InputDescription::setDescriptionText(const QString &text)
-{
-    if (text.contains(QLatin1String("\r\n")))
-        m_lineEnd = QStringLiteral("\r\n");
-    else if (text.contains(QLatin1Char('\r')))
-        m_lineEnd = QStringLiteral("\r");
-    else
-        m_lineEnd = QStringLiteral("\n");
-    textDescription->setPlainText(text);
-}
-
-QString InputDescription::descriptionText() const
-{
-    QString text = textDescription->toPlainText();
-    if (m_lineEnd != QLatin1String("\n"))
-        text.replace(QLatin1Char('\n'), m_lineEnd);
-    return text;
-}
-
 void InputDescription::SelectSD_Action()
 {
     // Both exactly as typed, blanks included.
-    Description = descriptionText();
+    Description = textDescription->text();
     ProdName = name->text();
     hideWindow();
 }

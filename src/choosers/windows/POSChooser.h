@@ -1,6 +1,7 @@
 #pragma once
 
 #include "choosers/windows/FieldChooser.h"
+#include "choosers/windows/PlainTextField.h"
 
 // Edits the part of speech of a lexicon row. The opener presets pos (what
 // Cancel leaves) and may preset POSField (what OK returns untouched).
@@ -12,7 +13,7 @@ public:
     POSChooser();
 
     QString pos;
-    QPlainTextEdit *POSField;
+    PlainTextField *POSField;
     QPushButton *Cancel;
     QPushButton *SelectPOS;
 

@@ -1,6 +1,7 @@
 #include "lexicon/windows/UpdateDB.h"
 
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/RowField.h"
 #include "lexicon/SignID.h"
 #include "lexicon/windows/LexiconWindows.h"
 #include "lexicon/windows/QueryListModel.h"
@@ -274,9 +275,13 @@ void UpdateDB::signList_DoubleClick()
     const LexiconWindows::CellEditors &editors = LexiconWindows::cellEditors();
     const QString cell = signList->Cell(row, clickColumn);
     switch (clickColumn) {
-    case GlossColumn:
-        signList->setCell(row, clickColumn, LexiconWindows::edit(editors.ChooseGloss, cell));
+    case GlossColumn: {
+        // A gloss typed or pasted with line breaks or tabs could not travel
+        // as a field of the export; one left unedited stays as it is.
+        const QString edited = LexiconWindows::edit(editors.ChooseGloss, cell);
+        signList->setCell(row, clickColumn, edited == cell ? edited : RowField::singleLine(edited));
         break;
+    }
     case POSColumn:
         signList->setCell(row, clickColumn, LexiconWindows::edit(editors.ChoosePOS, cell));
         break;

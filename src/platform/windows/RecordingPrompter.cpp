@@ -25,19 +25,21 @@ void RecordingPrompter::beep()
     m_events.append({ Kind::Beep, QString() });
 }
 
-QString RecordingPrompter::openFileName(const QString &caption, const QString &folder, const QString &)
+QString RecordingPrompter::openFileName(const QString &caption, const QString &folder, const QString &filter)
 {
     m_events.append({ Kind::OpenFile, caption });
     m_lastFolder = folder;
+    m_lastFilter = filter;
     return nextFileName();
 }
 
-QString RecordingPrompter::saveFileName(
-    const QString &caption, const QString &folder, const QString &proposedPath, const QString &)
+QString RecordingPrompter::askSaveFileName(
+    const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter, const QString &)
 {
     m_events.append({ Kind::SaveFile, caption });
     m_lastFolder = folder;
     m_lastProposedPath = proposedPath;
+    m_lastFilter = filter;
     return nextFileName();
 }
 
@@ -78,6 +80,7 @@ void RecordingPrompter::clear()
     m_modalScripts.clear();
     m_lastProposedPath.clear();
     m_lastFolder.clear();
+    m_lastFilter.clear();
 }
 
 QString RecordingPrompter::nextFileName()

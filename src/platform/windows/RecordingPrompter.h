@@ -28,8 +28,6 @@ public:
     void message(const QString &text) override;
     void beep() override;
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(
-        const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter) override;
     int runModal(QDialog *dialog) override;
 
     // Answers for the next file dialogs, in order; none left means cancel.
@@ -46,9 +44,13 @@ public:
     QString lastProposedPath() const { return m_lastProposedPath; }
     // The folder the last file dialog (open or save) started in.
     QString lastFolder() const { return m_lastFolder; }
+    // The filter of the last file dialog.
+    QString lastFilter() const { return m_lastFilter; }
     void clear();
 
 private:
+    QString askSaveFileName(const QString &caption, const QString &folder, const QString &proposedPath,
+        const QString &filter, const QString &extension) override;
     QString nextFileName();
 
     Prompter *m_previous = nullptr;
@@ -57,4 +59,5 @@ private:
     std::deque<ModalScript> m_modalScripts;
     QString m_lastProposedPath;
     QString m_lastFolder;
+    QString m_lastFilter;
 };

@@ -25,11 +25,17 @@ QString WidgetPrompter::openFileName(const QString &caption, const QString &fold
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 
-QString WidgetPrompter::saveFileName(
-    const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter)
+QString WidgetPrompter::askSaveFileName(const QString &caption, const QString &folder, const QString &proposedPath,
+    const QString &filter, const QString &extension)
 {
-    return QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), caption, QDir(folder).filePath(proposedPath), filter);
+    QFileDialog dialog(QApplication::activeWindow(), caption, QDir(folder).filePath(proposedPath), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog completes the name itself, so that it asks before replacing
+    // the file of the completed name.
+    dialog.setDefaultSuffix(extension.mid(1));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 int WidgetPrompter::runModal(QDialog *dialog)

@@ -9,7 +9,9 @@ public:
     void message(const QString &text) override;
     void beep() override;
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(
-        const QString &caption, const QString &folder, const QString &proposedPath, const QString &filter) override;
     int runModal(QDialog *dialog) override;
+
+protected:
+    QString askSaveFileName(const QString &caption, const QString &folder, const QString &proposedPath,
+        const QString &filter, const QString &extension) override;
 };

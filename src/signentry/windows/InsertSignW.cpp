@@ -3,6 +3,7 @@
 #include "choosers/windows/Editors.h"
 #include "choosers/windows/InputManager.h"
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/RowField.h"
 #include "notation/HamNoSysTokens.h"
 #include "platform/Guarded.h"
 #include "platform/Prompter.h"
@@ -148,10 +149,10 @@ QToolButton *InsertSignW::addPaletteButton(const QRect &rect)
 bool InsertSignW::InsertNewSign()
 {
     SignInsertion::Entry entry;
-    entry.gloss = LetterCase::upper(SignInsertion::singleLine(GlossField->toPlainText()));
-    entry.pos = SignInsertion::singleLine(POSField->toPlainText());
+    entry.gloss = LetterCase::upper(RowField::singleLine(GlossField->toPlainText()));
+    entry.pos = RowField::singleLine(POSField->toPlainText());
     entry.tokens = HamNoSysTokens::Ham2Tokens(hamnosys->text());
-    entry.mouth = SignInsertion::singleLine(MouthField->toPlainText());
+    entry.mouth = RowField::singleLine(MouthField->toPlainText());
     entry.allowSRC = SRC->isChecked();
     entry.allowGOL = GOL->isChecked();
     entry.allowLOC = LOC->isChecked();

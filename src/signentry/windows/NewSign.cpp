@@ -61,7 +61,6 @@ NewSign::NewSign(QWidget *parent, SignAppendTarget *target)
     createControls();
     connectHandlers();
     TabPanel1_Change();
-    gloss->setFocus();
 }
 
 NewSign::~NewSign() = default;
@@ -230,6 +229,10 @@ void NewSign::TabPanel1_Change()
         for (QWidget *control : m_tabControls[tab])
             control->setVisible(tab == shown);
     }
+    // The focus goes with the tab: to the first field of the one shown.
+    QWidget *const firstFields[TabCount] = { gloss, hamnosys, alpha, number, Marks };
+    if (shown >= 0 && shown < TabCount)
+        firstFields[shown]->setFocus();
     if (shown == IntonationMarkerTab)
         FillMarksList();
 }

@@ -8,13 +8,18 @@
 #include "notation/Locations.h"
 #include "platform/Prompter.h"
 #include "platform/windows/Keys.h"
+#include "utterance/SignCells.h"
 #include "utterance/SignElement.h"
 #include "utterance/SignWriter.h"
 #include "utterance/TierColumn.h"
 #include "utterance/TierEdits.h"
+#include "utterance/windows/LexiconNotation.h"
 #include "utterance/windows/SignTableModel.h"
 #include "utterance/windows/UtteranceWindow.h"
 #include "xml/MyXMLAttribute.h"
+
+#include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -47,6 +52,8 @@ private:
     void action(SignElement::Action kind, QString (*editor)(const QString &));
 
     QString cell(int c) const { return model.cellText(row, c); }
+    // Sets these cells of the row to what reading the sign from the utterance gives.
+    void showAsRead(std::initializer_list<int> columns);
     void setCell(int c, const QString &text) { model.setCellText(row, c, text); }
     void markModified() const
     {
@@ -176,11 +183,22 @@ void CellEdit::hand()
     const QString v = Editors::ChooseClassifier(value);
     if (!TierEdits::differs(v, value))
         return;
-    setCell(TierColumn::Hand, v);
-    const QString shown = HamNoSysTokens::Ham2Tokens(cell(TierColumn::HamNoSys));
-    setCell(TierColumn::HamNoSys,
-        HamNoSysTokens::Tokens2Ham(HamNoSysTokens::SubstituteCL(shown, HamNoSysTokens::Ham2Tokens(v))));
     w.UpdateXML(position, QStringLiteral("hand"), v);
+    // Both cells as reading the sign shows them, so that they look the same
+    // after the document is saved and opened again: the classifier is put
+    // into the notation when it is signed, not into the notation shown.
+    showAsRead({ TierColumn::Hand, TierColumn::HamNoSys });
+}
+
+void CellEdit::showAsRead(std::initializer_list<int> columns)
+{
+    const MyXMLElementRef edited = w.contents ? w.contents->GetElement(position) : nullptr;
+    if (!edited)
+        return;
+    LexiconNotation lexicon;
+    const SignCells::Row read = SignCells::read(*edited, std::ref(lexicon));
+    for (const int c : columns)
+        setCell(c, read.at(c));
 }
 
 void CellEdit::plainTier(const QString &tier, QString (*editor)(const QString &))
