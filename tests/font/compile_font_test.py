@@ -8,7 +8,6 @@ usage: compile_font_test.py PATH/TO/compile_font.py
 """
 
 import os
-import resource
 import subprocess
 import sys
 import tempfile
@@ -43,10 +42,13 @@ BAD_SOURCES = [
 ]
 
 
-def limit_memory():
-    # A runaway compiler fails here in a moment instead of filling the machine.
-    limit = 1 << 30
-    resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+# Runs the compiler with its address space capped, so that a runaway one
+# fails in a moment instead of filling the machine. (The cap is set in the
+# child itself: a preexec_fn is unsafe beside the test's threads.)
+CAPPED = ("import resource, runpy, sys\n"
+          "resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))\n"
+          "sys.argv = sys.argv[1:]\n"
+          "runpy.run_path(sys.argv[0], run_name='__main__')\n")
 
 
 def compile_source(folder, text):
@@ -54,8 +56,8 @@ def compile_source(folder, text):
     with open(source, "w", encoding="utf-8") as file:
         file.write(text)
     output = os.path.join(folder, "out.ttf")
-    run = subprocess.run([sys.executable, COMPILER, source, output], capture_output=True, text=True,
-                         timeout=120, preexec_fn=limit_memory, check=False)
+    run = subprocess.run([sys.executable, "-c", CAPPED, COMPILER, source, output], capture_output=True, text=True,
+                         timeout=120, check=False)
     return run, source, output
 
 
