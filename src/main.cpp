@@ -1,5 +1,4 @@
 #include "app/EditorApplication.h"
-#include "platform/windows/HamNoSysFont.h"
 #include "platform/windows/WidgetPrompter.h"
 #include "program/ProgramWindows.h"
 
@@ -9,8 +8,6 @@ int main(int argc, char *argv[])
     EditorApplication application(argc, argv);
     WidgetPrompter prompter;
     Prompter::install(&prompter);
-    // Notation needs our own font before the first window shows any.
-    HamNoSysFont::load();
 
     // The file paths given at launch are the documents handed over.
     QStringList documents = EditorApplication::arguments();

@@ -11,6 +11,7 @@
 #include "platform/IllegalCastException.h"
 #include "platform/NilObjectException.h"
 #include "platform/Prompter.h"
+#include "platform/windows/HamNoSysFont.h"
 #include "platform/windows/Quit.h"
 #include "settings/Preferences.h"
 #include "windowkit/AboutWindow.h"
@@ -128,6 +129,11 @@ void EditorApplication::Event_Open()
         return;
     }
     HamNoSysKeyboard::setTokenResolver([](const QString &token) { return HamNoSysTokens::name2ham(token); });
+
+    // Notation needs our own font before the first window shows any; without
+    // it the program still works, but its notation is unreadable.
+    if (!HamNoSysFont::load())
+        Prompter::instance().message(HamNoSysFont::missingMessage());
 
     // The result does not matter: start-up goes on without a lexicon.
     Connect2DB();

@@ -5,6 +5,7 @@
 #include "platform/TextLines.h"
 #include "xml/XMLToolkitGlobals.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -97,6 +98,14 @@ void removeFirstMatch(QString &text, const QRegularExpression &expression)
     const QRegularExpressionMatch match = expression.match(text);
     if (match.hasMatch())
         text.remove(match.capturedStart(), match.capturedLength());
+}
+
+// Hexadecimal digits naming a Unicode character.
+bool isCharacterCode(const QString &code)
+{
+    bool ok = false;
+    const uint value = code.toUInt(&ok, 16);
+    return ok && value <= 0x10FFFF;
 }
 
 QString withoutLastCharacter(const QString &text)
@@ -239,8 +248,13 @@ bool HamNoSysTokens::InitHamNosysTokens()
 
 bool HamNoSysTokens::ReadSeparators()
 {
+    const QString path = Folders::programFile(QStringLiteral("HamSeparators.txt"));
     QStringList lines;
-    if (!TextLines::read(Folders::programFile(QStringLiteral("HamSeparators.txt")), lines)) {
+    if (!TextLines::read(path, lines)) {
+        // Only a file that is not there falls back to the built-in framing;
+        // one that is there but cannot be read is a broken installation.
+        if (QFileInfo::exists(path))
+            return false;
         HamSeparators[1] = QString();
         HamSeparators[2] = QStringLiteral(", ");
         HamSeparators[3] = QString();
@@ -251,7 +265,9 @@ bool HamNoSysTokens::ReadSeparators()
             return false;
         HamSeparators[element] = lines.at(element - 1);
     }
-    return true;
+    // Without a separator no token string can be split: every notation would
+    // convert to nothing.
+    return !HamSeparators[2].isEmpty();
 }
 
 bool HamNoSysTokens::ReadMap()
@@ -263,6 +279,9 @@ bool HamNoSysTokens::ReadMap()
     s_hamNamesMap.clear();
     s_tokenFilenameMap.clear();
     s_filenameTokenMap.clear();
+    // A table without one usable symbol (an empty file, a file of another
+    // kind) would leave every notation to convert to nothing.
+    bool usable = false;
     for (const QString &line : std::as_const(lines)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         const QString code = fields.value(2);
@@ -272,12 +291,13 @@ bool HamNoSysTokens::ReadMap()
         const QString fileCode = fields.value(3);
         s_hamSymbolsMap.insert(code, name);
         s_hamNamesMap.insert(name, code);
+        usable = usable || (!name.isEmpty() && isCharacterCode(code));
         if (!fileCode.isEmpty()) {
             s_tokenFilenameMap.insert(name, fileCode);
             s_filenameTokenMap.insert(fileCode, name);
         }
     }
-    return true;
+    return usable;
 }
 
 QString HamNoSysTokens::Ham2Tokens(const QString &s)

@@ -123,13 +123,6 @@ void SignAppending::appendMarkSign(SignAppendTarget &target, const MyXMLElement 
     target.refreshDocumentRow();
 }
 
-void SignAppending::appendIntonationMark(SignAppendTarget &target, const MyXMLElement &mark)
-{
-    const int count = mark.ElementCount();
-    for (int j = 1; j <= count; ++j)
-        appendMarkSign(target, *mark.GetElement(j));
-}
-
 void SignAppending::setBorders(SignAppendTarget &target, int firstRow)
 {
     for (int row = firstRow; row < target.rowCount(); ++row)

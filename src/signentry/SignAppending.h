@@ -38,8 +38,6 @@ void appendNumberSign(SignAppendTarget &target, const QString &text, int number,
 // their locks, each value as the mark holds it. What the sign lacks reads as
 // empty.
 void appendMarkSign(SignAppendTarget &target, const MyXMLElement &sign);
-// Every sign of a mark, in order.
-void appendIntonationMark(SignAppendTarget &target, const MyXMLElement &mark);
 
 // The cell borders of the rows from firstRow to the last.
 void setBorders(SignAppendTarget &target, int firstRow);

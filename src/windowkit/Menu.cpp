@@ -58,7 +58,6 @@ Menu::Menu()
     Untitled2();
     Untitled3();
     Untitled4();
-    m_quitAction = [] { Quit::requestQuit(); };
     // Shortcuts are matched after the focused widget saw a ShortcutOverride;
     // that is the moment to bring the enabled states up to date.
     qApp->installEventFilter(this);
@@ -279,11 +278,6 @@ void Menu::setApplicationEnabler(std::function<void()> enabler)
     m_applicationEnabler = std::move(enabler);
 }
 
-void Menu::setQuitAction(std::function<void()> action)
-{
-    m_quitAction = std::move(action);
-}
-
 QWidget *Menu::frontWindow()
 {
     QWidget *active = QApplication::activeWindow();
@@ -327,8 +321,7 @@ void Menu::invoke(const QString &itemName)
 {
     guarded([&] {
         if (itemName == MenuItems::FileQuit) {
-            if (m_quitAction)
-                m_quitAction();
+            Quit::requestQuit();
             return;
         }
         if (textFieldItems().contains(itemName)) {

@@ -71,8 +71,6 @@ public:
     // The application's handlers and menu enabling.
     void bindApplicationHandler(const QString &itemName, MenuCommandTarget::Handler handler);
     void setApplicationEnabler(std::function<void()> enabler);
-    // What FileQuit does (the platform's quit); by default Quit::requestQuit.
-    void setQuitAction(std::function<void()> action);
 
     // The enabling pass: every item by its AutoEnable flag, the text-field
     // items by the focused field, then the front window, the application
@@ -105,5 +103,4 @@ private:
     QHash<const QAction *, bool> m_autoEnable;
     QHash<QString, MenuCommandTarget::Handler> m_applicationHandlers;
     std::function<void()> m_applicationEnabler;
-    std::function<void()> m_quitAction;
 };

@@ -4,6 +4,7 @@
 #include "app/RecentFilesManager.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
+#include "platform/windows/HamNoSysFont.h"
 #include "platform/windows/RecordingPrompter.h"
 #include "platform/windows/WindowRegistry.h"
 #include "settings/Preferences.h"
@@ -144,6 +145,47 @@ TEST_F(EditorApplicationTest, UnreadableHamNoSysTablesEndTheStartUpAndKeepThePre
     EXPECT_TRUE(WindowRegistry::instance().windows().isEmpty());
     App().Event_Close();
     EXPECT_EQ(folder.read(Preferences::FileName()), earlier);
+}
+
+TEST_F(EditorApplicationTest, HamNoSysTablesWithoutAUsableSymbolOrSeparatorEndTheStartUp)
+{
+    const QByteArray symbols = "fist\thamfist\tE000\ta\n";
+    const struct
+    {
+        const char *what;
+        QByteArray separators;
+        QByteArray symbols;
+    } cases[] = {
+        { "empty symbol file", "\n,\n\n", "" },
+        { "symbol file of another kind", "\n,\n\n", "<html><body>Not found</body></html>\n" },
+        { "separator file without a separator", "\n\n\n", symbols },
+        { "empty separator file", "", symbols },
+    };
+    for (const auto &c : cases) {
+        TestFolder program;
+        program.write("HamSeparators.txt", c.separators);
+        program.write("HamSymbols.txt", c.symbols);
+        prompter.clear();
+        App().runStartup({});
+        EXPECT_TRUE(App().startupFailed()) << c.what;
+        EXPECT_EQ(prompter.messages(), QStringList { "InitHamNoSysTokens failed" }) << c.what;
+        EXPECT_TRUE(WindowRegistry::instance().windows().isEmpty()) << c.what;
+    }
+}
+
+TEST_F(EditorApplicationTest, AMissingOrDamagedHamNoSysFontIsReportedOnceAndTheStartUpGoesOn)
+{
+    // A font installed on the system, or one this process loaded before,
+    // still draws notation: then nothing is reported.
+    const bool available = HamNoSysFont::isAvailable();
+    folder.write("HamSeparators.txt", "\n,\n\n");
+    QFile::copy(QStringLiteral(ORVIK_PROGRAM_DIR) + "/HamSymbols.txt", folder.filePath("HamSymbols.txt"));
+    folder.write(HamNoSysFont::fileName(), "not a font");
+    App().Event_Open();
+    const QString message
+        = "The HamNoSys font (HamNoSysUnicode.ttf) is missing or damaged, so notation will not be readable.";
+    EXPECT_EQ(prompter.messages().count(message), available ? 0 : 1);
+    EXPECT_TRUE(App().preferencesLoaded()) << "start-up went on";
 }
 
 TEST_F(EditorApplicationTest, MalformedIntonationMarksEndTheStartUpBeforeThePreferences)

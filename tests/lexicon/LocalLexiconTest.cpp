@@ -96,7 +96,8 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
     EXPECT_EQ(gateway.databasereference(), QStringLiteral("SignData.rsd"));
     EXPECT_FALSE(gateway.GaranteesUTF8());
 
-    // The sample lexicon: signs with valid notations and flags in every form.
+    // The sample lexicon: signs with valid notations, their flags stored as
+    // the local file stores them (the other spellings are the fixtures').
     EXPECT_GE(gateway.SQLValue(QStringLiteral("select count(*) from sign")).toInt(), 60);
     EXPECT_GE(gateway.SQLValue(QStringLiteral("select count(*) from sampa")).toInt(), 50);
     EXPECT_GE(gateway.SQLValue(QStringLiteral("select count(*) from classifier")).toInt(), 15);
@@ -120,8 +121,7 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
     EXPECT_EQ(parts,
         (QSet<QString> { QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("Adj"), QStringLiteral("Adv"),
             QStringLiteral("Interj") }));
-    for (const char *form : { "0", "1", "true", "false", "TRUE", "FALSE", "" })
-        EXPECT_TRUE(flagForms.contains(QString::fromLatin1(form))) << form;
+    EXPECT_EQ(flagForms, (QSet<QString> { QStringLiteral("0"), QStringLiteral("1") }));
 
     QSet<QString> handshapes;
     auto classifiers = gateway.SQLSelect(QStringLiteral("select name, hamnosys from classifier"), true);

@@ -158,16 +158,44 @@ TEST(SymbolTables, MissingSymbolFileFails)
     EXPECT_FALSE(InitHamNosysTokens());
 }
 
-TEST(SymbolTables, EmptySymbolFileLoadsEmptyMaps)
+TEST(SymbolTables, SymbolFileWithoutOneUsableSymbolFails)
 {
     TestFolder folder;
     folder.write(QStringLiteral("HamSeparators.txt"), "\n,\n\n");
-    folder.write(QStringLiteral("HamSymbols.txt"), "");
-    ASSERT_TRUE(InitHamNosysTokens());
-    EXPECT_EQ(HamSymbolsMap().count(), 0);
-    EXPECT_EQ(HamNamesMap().count(), 0);
-    EXPECT_EQ(TokenFilenameMap().count(), 0);
-    EXPECT_EQ(FilenameTokenMap().count(), 0);
+    const QByteArray unusable[] = {
+        QByteArray(),
+        QByteArray("\r\n\n"),
+        QByteArray("\x89PNG\r\n\x1a\nIHDR"),
+        QByteArray("heading\tname\t\tfile\n"),
+        QByteArray("no name\t\tE000\n"),
+        QByteArray("not a code\thamfist\tfist\n"),
+    };
+    for (const QByteArray &text : unusable) {
+        folder.write(QStringLiteral("HamSymbols.txt"), text);
+        EXPECT_FALSE(InitHamNosysTokens()) << text.toStdString();
+    }
+    // One usable line among unusable ones is enough.
+    folder.write(QStringLiteral("HamSymbols.txt"), "heading\n\nfist\thamfist\tE000\n");
+    EXPECT_TRUE(InitHamNosysTokens());
+
+    // A symbol file that is there but cannot be read.
+    QFile::remove(folder.filePath(QStringLiteral("HamSymbols.txt")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("HamSymbols.txt")));
+    EXPECT_FALSE(InitHamNosysTokens());
+}
+
+TEST(SymbolTables, SeparatorFileThatCannotBeReadOrHasNoSeparatorFails)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("HamSymbols.txt"), kSmallSymbols);
+    folder.write(QStringLiteral("HamSeparators.txt"), "\n\n\n");
+    EXPECT_FALSE(InitHamNosysTokens());
+
+    // Unlike a missing one, a file that is there but cannot be read does not
+    // fall back to the built-in framing.
+    QFile::remove(folder.filePath(QStringLiteral("HamSeparators.txt")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("HamSeparators.txt")));
+    EXPECT_FALSE(InitHamNosysTokens());
 }
 
 TEST(SymbolTables, LinesAreEnteredByTheirFields)

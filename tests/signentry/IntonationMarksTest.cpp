@@ -150,8 +150,10 @@ TEST_F(ShippedMarks, AppendWithTheirNotationAndLocks)
     PlainUtterance utterance;
     int expected = 0;
     for (const IntonationMarks::Entry &entry : IntonationMarks::entries(*root)) {
-        SignAppending::appendIntonationMark(utterance, *root->GetElement(entry.number));
-        expected += root->GetElement(entry.number)->ElementCount();
+        const auto mark = root->GetElement(entry.number);
+        for (int j = 1; j <= mark->ElementCount(); ++j)
+            SignAppending::appendMarkSign(utterance, *mark->GetElement(j));
+        expected += mark->ElementCount();
     }
     ASSERT_EQ(utterance.signCount(), expected);
     for (int n = 1; n <= expected; ++n) {

@@ -135,7 +135,7 @@ TEST_F(SignAppendingTest, MarkSignIsCopiedTierByTierAsTheMarkHoldsIt)
                        "</sign></utterance></signedtext>"),
         false);
     const auto mark = marks.GetElement(QStringLiteral("signedtext"))->GetElement(1);
-    SignAppending::appendIntonationMark(utterance, *mark);
+    SignAppending::appendMarkSign(utterance, *mark->GetElement(1));
 
     ASSERT_EQ(utterance.signCount(), 1);
     EXPECT_EQ(utterance.signAttribute(1, QStringLiteral("gloss")), QStringLiteral("$PROD"));
@@ -174,7 +174,8 @@ TEST_F(SignAppendingTest, MarkSignWithoutTiersKeyOrGlossReadsThemAsEmpty)
                        "<anything gloss=\"X\"/></utterance></signedtext>"),
         false);
     const auto mark = marks.GetElement(QStringLiteral("signedtext"))->GetElement(1);
-    SignAppending::appendIntonationMark(utterance, *mark);
+    SignAppending::appendMarkSign(utterance, *mark->GetElement(1));
+    SignAppending::appendMarkSign(utterance, *mark->GetElement(2));
     ASSERT_EQ(utterance.signCount(), 2);
     EXPECT_EQ(utterance.signAttribute(1, QStringLiteral("gloss")), QString());
     EXPECT_EQ(utterance.signAttribute(1, QStringLiteral("signid")), QString());

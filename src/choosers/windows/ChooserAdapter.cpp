@@ -36,12 +36,6 @@ ChooserAdapter &ChooserAdapter::onPreset(const QString &name, std::function<void
     return *this;
 }
 
-ChooserAdapter &ChooserAdapter::onPresetChecked(const QString &name, std::function<void(bool)> handler)
-{
-    m_checks.insert(name, std::move(handler));
-    return *this;
-}
-
 ChooserAdapter &ChooserAdapter::onRun(const QString &method, std::function<void()> handler)
 {
     m_methods.insert(method, std::move(handler));
@@ -85,10 +79,6 @@ void ChooserAdapter::preset(const QString &name, const QString &value)
 
 void ChooserAdapter::presetChecked(const QString &name, bool checked)
 {
-    if (const auto handler = m_checks.constFind(name); handler != m_checks.constEnd()) {
-        handler.value()(checked);
-        return;
-    }
     QDialog &window = dialog();
     auto *box = window.findChild<QAbstractButton *>(name);
     if (!box || !box->isCheckable())

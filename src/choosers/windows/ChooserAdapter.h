@@ -12,9 +12,10 @@ class QDialog;
 
 // A ChooserWindow over any chooser dialog. Each name is served by the handler
 // bound to it; a name without one reaches the dialog's child of that object
-// name (QLineEdit, PlainTextField, QPlainTextEdit, QTextEdit or, for
-// presetChecked, a QAbstractButton) or else the dialog's Qt property of that name. The adapter
-// owns the dialog: it closes and deletes it when it goes.
+// name (QLineEdit, PlainTextField, QPlainTextEdit, QTextEdit) or else the
+// dialog's Qt property of that name. presetChecked always ticks the dialog's
+// checkable button of that name. The adapter owns the dialog: it closes and
+// deletes it when it goes.
 class ChooserAdapter : public ChooserWindow
 {
 public:
@@ -24,7 +25,6 @@ public:
     ChooserAdapter &operator=(const ChooserAdapter &) = delete;
 
     ChooserAdapter &onPreset(const QString &name, std::function<void(const QString &)> handler);
-    ChooserAdapter &onPresetChecked(const QString &name, std::function<void(bool)> handler);
     ChooserAdapter &onRun(const QString &method, std::function<void()> handler);
     ChooserAdapter &onRead(const QString &name, std::function<QString()> handler);
 
@@ -39,7 +39,6 @@ private:
 
     QPointer<QDialog> m_dialog;
     QHash<QString, std::function<void(const QString &)>> m_presets;
-    QHash<QString, std::function<void(bool)>> m_checks;
     QHash<QString, std::function<void()>> m_methods;
     QHash<QString, std::function<QString()>> m_reads;
 };

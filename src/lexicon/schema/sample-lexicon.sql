@@ -2,17 +2,16 @@
 -- English SAMPA words and classifier handshapes. The build runs this script
 -- after sqlite-schema.sql to make "SignData.rsd" beside the program.
 --
--- The flags of table sign are stored in every form the editor reads: 1/0,
--- true/false in any letter case, the empty text and NULL (all but "false",
--- "0" and the empty text read as true).
+-- The flags of table sign are stored as the local database file stores
+-- them: 1 or 0.
 
 BEGIN;
 
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (1, 'HELLO', 'Interj', 'hamflathand,hamthumbacrossmod,hamextfingeru,hampalml,hamforehead,hamtouch,hammover', 'h@"l@U', '0', '0', '0');
-INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (2, 'THANK-YOU', 'Interj', 'hamflathand,hamthumbacrossmod,hamextfingeru,hampalml,hamchin,hamtouch,hammoveo', '"T{Nk ju:', 'false', 'false', 'false');
+INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (2, 'THANK-YOU', 'Interj', 'hamflathand,hamthumbacrossmod,hamextfingeru,hampalml,hamchin,hamtouch,hammoveo', '"T{Nk ju:', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (3, 'PLEASE', 'Interj', 'hamflathand,hamthumbacrossmod,hamextfingeru,hampalml,hamchin,hamtouch,hammoveo,hamrepeatfromstart', 'pli:z', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (4, 'YES', 'Interj', 'hamfist,hamextfingero,hampalmd,hamneutralspace,hamnodding', 'jEs', '0', '0', '0');
-INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (5, 'NO', 'Interj', 'hamflathand,hamextfingero,hampalmd,hamchest,hamswinging', 'n@U', 'FALSE', 'FALSE', 'FALSE');
+INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (5, 'NO', 'Interj', 'hamflathand,hamextfingero,hampalmd,hamchest,hamswinging', 'n@U', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (6, 'GOOD', 'Adj', 'hamfist,hamthumboutmod,hamextfingero,hampalml,hamchest,hammoveo', 'gUd', '0', '0', '1');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (7, 'BAD', 'Adj', 'hamfinger2,hamextfingeru,hampalml,hamchest,hammoveo', 'b{d', '0', '0', '1');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (8, 'NAME', 'N', 'hamfinger23,hamthumbacrossmod,hamextfingeru,hampalml,hamforehead,hamtouch,hammoveo', 'neIm', '0', '0', '0');
@@ -23,20 +22,20 @@ INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, al
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (13, 'HOW', 'Adv', 'hamsymmlr,hamfist,hamextfingero,hampalmd,hamchest,hamtwisting', 'haU', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (14, 'HOUSE', 'N', 'hamsymmlr,hamflathand,hamextfingerul,hampalml,hamheadtop,hammoved', 'haUs', '0', '0', '1');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (15, 'SCHOOL', 'N', 'hamflathand,hamextfingeru,hampalml,hamchin,hamswinging', 'sku:l', '0', '0', '1');
-INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (16, 'WORK', 'V', 'hamsymmlr,hamflathand,hamextfingero,hampalml,hamchest,hamtouch,hammoved,hamrepeatfromstart', 'w3:k', '0', '0', 'true');
+INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (16, 'WORK', 'V', 'hamsymmlr,hamflathand,hamextfingero,hampalml,hamchest,hamtouch,hammoved,hamrepeatfromstart', 'w3:k', '0', '0', '1');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (17, 'EAT', 'V', 'hampinchall,hamextfingeru,hampalml,hamlips,hamclose,hammovei,hamrepeatfromstart', 'i:t', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (18, 'DRINK', 'V', 'hamceeall,hamextfingeru,hampalml,hamchin,hammoveu', 'drINk', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (19, 'SLEEP', 'V', 'hamflathand,hamextfingeru,hampalml,hamcheek,hamtouch,hamnomotion', 'sli:p', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (20, 'GO', 'V', 'hamfinger2,hamextfingero,hampalmd,hamchest,hammoveo', 'g@U', '1', '1', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (21, 'COME', 'V', 'hamfinger2,hamextfingero,hampalmu,hamneutralspace,hammovei', 'kVm', '1', '1', '0');
-INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (22, 'GIVE', 'V', 'hamsymmlr,hamflathand,hamextfingero,hampalmu,hamchest,hamarcu', 'gIv', 'true', 'true', 'false');
-INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (23, 'ASK', 'V', 'hamfinger2,hamextfingero,hampalml,hamchin,hammoveo', 'A:sk', 'TRUE', 'TRUE', 'FALSE');
+INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (22, 'GIVE', 'V', 'hamsymmlr,hamflathand,hamextfingero,hampalmu,hamchest,hamarcu', 'gIv', '1', '1', '0');
+INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (23, 'ASK', 'V', 'hamfinger2,hamextfingero,hampalml,hamchin,hammoveo', 'A:sk', '1', '1', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (24, 'TELL', 'V', 'hamfinger2,hamextfingeru,hampalml,hamlips,hamtouch,hammoveo', 'tEl', '1', '1', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (25, 'HELP', 'V', 'hamfist,hamthumboutmod,hamextfingero,hampalml,hamchest,hammoveo', 'hElp', '1', '1', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (26, 'SEE', 'V', 'hamfinger23spread,hamextfingero,hampalmd,hameyes,hammoveo', 'si:', '1', '1', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (27, 'LOOK', 'V', 'hamfinger23spread,hamextfingero,hampalmd,hameyes,hammoveo,hamrepeatfromstart', 'lUk', '1', '1', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (28, 'KNOW', 'V', 'hamfist,hamthumboutmod,hamextfingeru,hampalml,hamforehead,hamtouch', 'n@U', '0', '0', '0');
-INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (29, 'THINK', 'V', 'hamfinger2,hamextfingeru,hampalml,hamforehead,hamtouch', 'TINk', '', '', '');
+INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (29, 'THINK', 'V', 'hamfinger2,hamextfingeru,hampalml,hamforehead,hamtouch', 'TINk', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (30, 'LIKE', 'V', 'hamflathand,hamextfingeru,hampalml,hamchest,hamtouch,hammoveo', 'laIk', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (31, 'WANT', 'V', 'hamflathand,hamextfingerl,hampalmu,hamchest,hamtouch,hammoved', 'wQnt', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (32, 'MOTHER', 'N', 'hamfinger2345,hamextfingeru,hampalml,hamchin,hamtouch,hamrepeatfromstart', '"mVD@', '0', '0', '0');
@@ -82,7 +81,7 @@ INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, al
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (72, 'LOVE', 'V', 'hamsymmlr,hamflathand,hamextfingeru,hampalml,hamchest,hamtouch', 'lVv', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (73, 'FAMILY', 'N', 'hamsymmlr,hamfinger2345,hamthumbacrossmod,hamextfingeru,hampalmd,hamchest,hamcircleo', '"f{m@li:', '0', '0', '0');
 INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (74, 'NUMBER', 'N', 'hamsymmlr,hamfist,hamextfingero,hampalmu,hamchest,hamtouch,hamtwisting', '"nVmb@', '0', '0', '0');
-INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (75, 'MUG', 'N', 'hamceeall,hamextfingero,hampalml,hamchest,hammoveu', 'mVg', '0', NULL, '0');
+INSERT INTO sign (signID, gloss, pos, hamnosys, mouthing, allowSRC, allowGOL, allowLOC) VALUES (75, 'MUG', 'N', 'hamceeall,hamextfingero,hampalml,hamchest,hammoveu', 'mVg', '0', '0', '0');
 
 INSERT INTO sampa (written, spoken) VALUES ('hello', 'h@"l@U');
 INSERT INTO sampa (written, spoken) VALUES ('thank', 'T{Nk');

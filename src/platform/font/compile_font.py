@@ -31,6 +31,62 @@ class SourceError(Exception):
     pass
 
 
+# What a bad number or a degenerate figure in the source raises while it is
+# read or drawn; each is reported with its line.
+SOURCE_FAULTS = (SourceError, ValueError, IndexError, ZeroDivisionError, OverflowError)
+
+# TrueType keeps coordinates and metrics in 16 bits.
+COORDINATE_LIMIT = 32767
+# A sweep beyond a full turn only draws the same ellipse again.
+MAX_SWEEP = 360.0
+
+
+def number(word):
+    """A finite decimal number."""
+    value = float(word)
+    if not math.isfinite(value):
+        raise SourceError(f"{word} is not a finite number")
+    return value
+
+
+def integer(word, low, high, what):
+    value = int(word)
+    if not low <= value <= high:
+        raise SourceError(f"{what} {value} is outside {low}..{high}")
+    return value
+
+
+def character_code(word):
+    """A Unicode scalar value written in hexadecimal digits."""
+    if not word or not all(c in "0123456789abcdefABCDEF" for c in word):
+        raise SourceError(f"code {word} is not hexadecimal")
+    code = int(word, 16)
+    if code > 0x10FFFF:
+        raise SourceError(f"code {word} is beyond the last Unicode character 10FFFF")
+    if 0xD800 <= code <= 0xDFFF:
+        raise SourceError(f"code {word} is a surrogate, not a character")
+    return code
+
+
+def positive(value, what):
+    if value <= 0:
+        raise SourceError(f"{what} must be greater than 0")
+    return value
+
+
+def sweep(a0, a1):
+    if abs(a1 - a0) > MAX_SWEEP:
+        raise SourceError(f"an arc from {a0:g} to {a1:g} degrees turns more than {MAX_SWEEP:g} degrees")
+    return a0, a1
+
+
+def check_range(contours):
+    for _, points in contours:
+        for x, y, _ in points:
+            if not (math.isfinite(x) and math.isfinite(y)) or max(abs(x), abs(y)) > COORDINATE_LIMIT:
+                raise SourceError(f"a point ({x:g}, {y:g}) lies outside -{COORDINATE_LIMIT}..{COORDINATE_LIMIT}")
+
+
 # ---------------------------------------------------------------- geometry
 
 class Affine:
@@ -228,42 +284,48 @@ class Compiler:
         with open(path, encoding="utf-8") as source:
             lines = source.readlines()
         block = None
-        for number, raw in enumerate(lines, 1):
+        for line, raw in enumerate(lines, 1):
             words = raw.split("#", 1)[0].split()
             if not words:
                 continue
             try:
                 if block is None:
-                    block = self.top_level(words, number)
+                    block = self.top_level(words, line)
                 elif words[0] == "end":
                     block = None
                 else:
-                    block[1].append((number, words))
-            except (SourceError, ValueError, IndexError) as error:
-                raise SourceError(f"{path}:{number}: {error}") from error
+                    block[1].append((line, words))
+            except SOURCE_FAULTS as error:
+                raise SourceError(f"{path}:{line}: {error}") from error
         if block is not None:
             raise SourceError(f"{path}: block without end")
         # The whole design grows about its axis; strokes and heads keep their size.
         factor, axis = self.settings["scale"]
         design = Affine.move(0, -axis).then(Affine.scale(factor, factor)).then(Affine.move(0, axis))
         for glyph in self.glyphs:
-            glyph.advance = int(round(glyph.advance * factor))
             try:
+                glyph.advance = integer(round(glyph.advance * factor), 0, COORDINATE_LIMIT, "scaled advance")
                 state = {"stroke": float(self.settings["stroke"]), "head": self.settings["head"]}
                 self.draw(glyph.commands, design, state, glyph.contours, 0)
-            except (SourceError, ValueError, IndexError) as error:
+            except SOURCE_FAULTS as error:
                 raise SourceError(f"{path}:{glyph.line}: glyph {glyph.name}: {error}") from error
 
-    def top_level(self, words, number):
+    def top_level(self, words, line):
         keyword = words[0]
         if keyword in ("family", "version"):
             self.settings[keyword] = words[1]
-        elif keyword in ("upm", "ascent", "descent", "stroke"):
-            self.settings[keyword] = int(words[1])
+        elif keyword == "upm":
+            # The range TrueType allows for units per em.
+            self.settings[keyword] = integer(words[1], 16, 16384, keyword)
+        elif keyword in ("ascent", "descent"):
+            self.settings[keyword] = integer(words[1], 0, COORDINATE_LIMIT, keyword)
+        elif keyword == "stroke":
+            self.settings[keyword] = integer(words[1], 1, COORDINATE_LIMIT, keyword)
         elif keyword == "head":
-            self.settings["head"] = (float(words[1]), float(words[2]))
+            self.settings["head"] = (positive(number(words[1]), "head length"),
+                                     positive(number(words[2]), "head width"))
         elif keyword == "scale":
-            self.settings["scale"] = (float(words[1]), float(words[2]))
+            self.settings["scale"] = (positive(number(words[1]), "scale"), number(words[2]))
         elif keyword == "shape":
             if words[1] in self.shapes:
                 raise SourceError(f"shape {words[1]} defined twice")
@@ -271,10 +333,12 @@ class Compiler:
             self.shapes[words[1]] = commands
             return (words[1], commands)
         elif keyword == "glyph":
-            name, code, advance = words[1], int(words[2], 16), int(words[3])
+            name = words[1]
+            code = character_code(words[2])
+            advance = integer(words[3], 0, COORDINATE_LIMIT, "advance")
             if any(g.code == code or g.name == name for g in self.glyphs):
                 raise SourceError(f"glyph {name} / {code:04X} defined twice")
-            glyph = Glyph(name, code, advance, number)
+            glyph = Glyph(name, code, advance, line)
             self.glyphs.append(glyph)
             return (name, glyph.commands)
         else:
@@ -287,11 +351,13 @@ class Compiler:
         if depth > 8:
             raise SourceError("shapes nested too deeply")
         state = dict(state)
-        for number, words in commands:
+        for line, words in commands:
+            drawn = len(out)
             try:
                 self.command(words, transform, state, out, depth)
-            except (SourceError, ValueError, IndexError) as error:
-                raise SourceError(f"line {number}: {error}") from error
+                check_range(out[drawn:])
+            except SOURCE_FAULTS as error:
+                raise SourceError(f"line {line}: {error}") from error
 
     def command(self, words, transform, state, out, depth):
         op = words[0]
@@ -299,16 +365,16 @@ class Compiler:
         if words[-1] in ("<", ">", "<>"):
             heads = words[-1]
             words = words[:-1]
-        args = [float(w) for w in words[1:]] if op != "use" else words[1:]
+        args = [number(w) for w in words[1:]] if op != "use" else words[1:]
         half = state["stroke"] / 2.0
         tp = transform.point
         if heads and op not in ("line", "arc", "curve"):
             raise SourceError(f"{op} takes no arrowheads")
 
         if op == "width":
-            state["stroke"] = args[0]
+            state["stroke"] = positive(args[0], "width")
         elif op == "head":
-            state["head"] = (args[0], args[1])
+            state["head"] = (positive(args[0], "head length"), positive(args[1], "head width"))
         elif op == "use":
             self.use(args, transform, state, out, depth)
         elif op in ("line", "closed"):
@@ -319,6 +385,7 @@ class Compiler:
             out.extend(polyline_band(points, half, op == "closed"))
         elif op == "arc":
             cx, cy, rx, ry, a0, a1 = args
+            a0, a1 = sweep(a0, a1)
             points = [tp(p) for p in ellipse_points(cx, cy, rx, ry, a0, a1)]
             points = self.with_heads(points, heads, state, out)
             out.extend(smooth_band(points, half, False))
@@ -357,6 +424,7 @@ class Compiler:
             out.append(("fill", [(*tp((args[i], args[i + 1])), True) for i in range(0, len(args), 2)]))
         elif op in ("chord", "pie"):
             cx, cy, rx, ry, a0, a1 = args
+            a0, a1 = sweep(a0, a1)
             points = [tp(p) for p in ellipse_points(cx, cy, rx, ry, a0, a1, 6.0)]
             contour = [(*points[0], True)] + [(*p, False) for p in points[1:-1]] + [(*points[-1], True)]
             if op == "pie":
@@ -374,16 +442,16 @@ class Compiler:
         while i < len(args):
             word = args[i]
             if word == "move":
-                local = local.then(Affine.move(float(args[i + 1]), float(args[i + 2])))
+                local = local.then(Affine.move(number(args[i + 1]), number(args[i + 2])))
                 i += 3
             elif word == "rotate":
-                local = local.then(Affine.rotate(float(args[i + 1])))
+                local = local.then(Affine.rotate(number(args[i + 1])))
                 i += 2
             elif word == "scale":
-                sx = float(args[i + 1])
+                sx = number(args[i + 1])
                 sy = sx
                 if i + 2 < len(args) and args[i + 2] not in ("move", "rotate", "scale", "mirror", "flip"):
-                    sy = float(args[i + 2])
+                    sy = number(args[i + 2])
                     i += 1
                 local = local.then(Affine.scale(sx, sy))
                 i += 2
@@ -484,10 +552,13 @@ def notdef_contours(upm, ascent):
 def read_symbols(path):
     codes = {}
     with open(path, encoding="utf-8") as table:
-        for line in table:
-            fields = line.rstrip("\r\n").split("\t")
+        for line, text in enumerate(table, 1):
+            fields = text.rstrip("\r\n").split("\t")
             if len(fields) >= 3 and fields[2]:
-                codes[int(fields[2], 16)] = fields[1]
+                try:
+                    codes[character_code(fields[2])] = fields[1]
+                except SourceError as error:
+                    raise SourceError(f"{path}:{line}: {error}") from error
     return codes
 
 
@@ -560,6 +631,9 @@ def main():
         compiler.read(options.source)
         build(compiler, options.output, read_symbols(options.symbols) if options.symbols else None)
     except SourceError as error:
+        print(f"compile_font: {error}", file=sys.stderr)
+        return 1
+    except (OSError, UnicodeDecodeError) as error:
         print(f"compile_font: {error}", file=sys.stderr)
         return 1
     return 0

@@ -34,6 +34,12 @@ bool HamNoSysFont::load()
     return isAvailable();
 }
 
+QString HamNoSysFont::missingMessage()
+{
+    return QStringLiteral("The HamNoSys font (%1) is missing or damaged, so notation will not be readable.")
+        .arg(fileName());
+}
+
 bool HamNoSysFont::isAvailable()
 {
     return QFontDatabase::families().contains(family(), Qt::CaseInsensitive);

@@ -18,4 +18,6 @@ QString fileName();
 bool load();
 // True when the family is known to the font database.
 bool isAvailable();
+// What start-up tells the user when load() failed.
+QString missingMessage();
 } // namespace HamNoSysFont

@@ -25,11 +25,6 @@ bool Keys::controlKey()
     return current().testFlag(Qt::ControlModifier);
 }
 
-bool Keys::shiftKey()
-{
-    return current().testFlag(Qt::ShiftModifier);
-}
-
 std::optional<Qt::KeyboardModifiers> Keys::setOverride(std::optional<Qt::KeyboardModifiers> modifiers)
 {
     return std::exchange(s_override, modifiers);

@@ -8,7 +8,6 @@
 namespace Keys {
 bool optionKey();
 bool controlKey();
-bool shiftKey();
 // Tests fix the state; std::nullopt returns to the real keyboard. Returns the
 // state it replaces.
 std::optional<Qt::KeyboardModifiers> setOverride(std::optional<Qt::KeyboardModifiers> modifiers);

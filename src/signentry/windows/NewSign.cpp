@@ -449,8 +449,12 @@ void NewSign::AddIntonationMark(int k)
         Prompter::instance().message(IntonationMarks::missingRootMessage());
         return;
     }
-    if (const auto mark = root->GetElement(k))
-        SignAppending::appendIntonationMark(*utterance, *mark);
+    const auto mark = root->GetElement(k);
+    if (!mark)
+        return;
+    const int count = mark->ElementCount();
+    for (int j = 1; j <= count; ++j)
+        AddSignToUtterance(*mark->GetElement(j));
 }
 
 void NewSign::AddSignToUtterance(const MyXMLElement &sign)

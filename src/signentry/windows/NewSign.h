@@ -98,6 +98,7 @@ public:
     void FillMarksList();
     // Appends every sign of mark k (its number among the marks, from 1).
     void AddIntonationMark(int k);
+    // Appends a copy of one sign of a mark.
     void AddSignToUtterance(const MyXMLElement &sign);
 
     // Escape and the window system's close are Cancel.
