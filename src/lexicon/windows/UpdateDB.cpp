@@ -308,7 +308,9 @@ void UpdateDB::signList_DoubleClick()
 
 void UpdateDB::updateModifiedMark()
 {
-    WindowGlobals::SetWindowModified(this, signList->listModel()->anyChanged());
+    const bool changed = signList->listModel()->anyChanged();
+    if (changed != isWindowModified())
+        WindowGlobals::SetWindowModified(this, changed);
 }
 
 // --- The avatar and New Sign.
@@ -491,8 +493,7 @@ bool UpdateDB::writeRows(const QList<int> &rows)
         }
     }
     // A row that could not be written keeps its mark.
-    for (int row : std::as_const(written))
-        model->setChanged(row, false);
+    model->setChanged(written, false);
     if (failed > 0) {
         QString text = failures.join(QLatin1Char('\n'));
         if (failed > FailuresListed)
