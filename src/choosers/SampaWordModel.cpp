@@ -1,6 +1,7 @@
 #include "choosers/SampaWordModel.h"
 
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/LikePattern.h"
 #include "platform/NilObjectException.h"
 
 void SampaWordModel::FillList(const QString &text)
@@ -8,9 +9,9 @@ void SampaWordModel::FillList(const QString &text)
     LexiconGateway *gateway = LexiconGateway::current();
     if (!gateway)
         throw NilObjectException(QStringLiteral("No lexicon gateway"));
-    const std::unique_ptr<RowSet> rows
-        = gateway->SQLSelect(QStringLiteral("select written,spoken from sampa where written like ?"), true,
-            { QStringLiteral("%") + text + QStringLiteral("%") });
+    const std::unique_ptr<RowSet> rows = gateway->SQLSelect(
+        QStringLiteral("select written,spoken from sampa where ") + LikePattern::condition(QStringLiteral("written")),
+        true, { LikePattern::anywhere(text) });
     if (!rows)
         return;
     QList<Word> found;

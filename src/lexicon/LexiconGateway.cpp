@@ -310,13 +310,18 @@ void LexiconGateway::SQLExecute(const QString &statement, const QVariantList &va
         m_lastStatement.clear();
         return;
     }
-    QString rewritten = statement;
+    run(rewritten(statement), values);
+}
+
+QString LexiconGateway::rewritten(const QString &statement) const
+{
+    QString result = statement;
     const bool mySQL = isMySQLType(m_databaseType);
     if (mySQL && !m_database.databaseName().isEmpty())
-        rewritten = SqlText::qualifyInserts(rewritten, m_database.databaseName(), m_quoting);
+        result = SqlText::qualifyInserts(result, m_database.databaseName(), m_quoting);
     if (mySQL || isLocalType(m_databaseType))
-        rewritten = SqlText::booleansToDigits(rewritten, m_quoting);
-    run(rewritten, values);
+        result = SqlText::booleansToDigits(result, m_quoting);
+    return result;
 }
 
 bool LexiconGateway::Database2Boolean(const QString &text)
@@ -401,6 +406,60 @@ QString LexiconGateway::PreparedValue::value(const QVariantList &values)
         result = m_query->value(0).toString();
     m_query->finish();
     return result;
+}
+
+std::unique_ptr<LexiconGateway::PreparedStatement> LexiconGateway::prepareStatement(const QString &statement)
+{
+    if (isQuendaType(m_databaseType))
+        return nullptr;
+    return std::unique_ptr<PreparedStatement>(new PreparedStatement(*this, rewritten(statement)));
+}
+
+LexiconGateway::PreparedStatement::PreparedStatement(LexiconGateway &gateway, const QString &statement)
+    : m_gateway(gateway)
+    , m_statement(statement)
+{ }
+
+LexiconGateway::PreparedStatement::~PreparedStatement() = default;
+
+bool LexiconGateway::PreparedStatement::fail(const QString &message)
+{
+    m_gateway.setError(message);
+    return false;
+}
+
+bool LexiconGateway::PreparedStatement::exec(const QVariantList &values)
+{
+    LexiconGateway &gateway = m_gateway;
+    gateway.m_lastStatement = m_statement;
+    if (!gateway.isConnected())
+        return fail(notConnectedMessage());
+    if (!m_query) {
+        QSqlQuery query(gateway.m_database);
+        if (!query.prepare(m_statement))
+            return fail(errorText(query.lastError()));
+        m_query = std::move(query);
+    }
+    // Savepoints cannot be prepared on PostgreSQL; they are sent as text.
+    const bool guarded = isPostgreSQLType(gateway.m_databaseType);
+    if (guarded) {
+        if (!m_savepoint)
+            m_savepoint.emplace(gateway.m_database);
+        if (!m_savepoint->exec(QStringLiteral("SAVEPOINT orvik_row")))
+            return fail(errorText(m_savepoint->lastError()));
+    }
+    for (int i = 0; i < values.size(); ++i)
+        m_query->bindValue(i, values.at(i));
+    if (!m_query->exec()) {
+        const QString message = errorText(m_query->lastError());
+        if (guarded)
+            m_savepoint->exec(QStringLiteral("ROLLBACK TO SAVEPOINT orvik_row"));
+        return fail(message);
+    }
+    if (guarded && !m_savepoint->exec(QStringLiteral("RELEASE SAVEPOINT orvik_row")))
+        return fail(errorText(m_savepoint->lastError()));
+    gateway.clearError();
+    return true;
 }
 
 bool LexiconGateway::supportsHelper() const

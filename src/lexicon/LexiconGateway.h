@@ -98,6 +98,34 @@ public:
         bool m_reading = false;
     };
     std::unique_ptr<PreparedValue> prepareValue(const QString &query);
+
+    // SQLExecute's statement, rewritten and prepared once, run for many rows
+    // inside a transaction of the caller. A row that fails leaves the
+    // transaction usable for the next one: on PostgreSQL, which refuses every
+    // later statement of a transaction after a failure, each row runs under
+    // a savepoint. Each run sets the error state as SQLExecute does. It
+    // belongs to its gateway and must not outlive it or its connection.
+    class PreparedStatement
+    {
+    public:
+        ~PreparedStatement();
+        PreparedStatement(const PreparedStatement &) = delete;
+        PreparedStatement &operator=(const PreparedStatement &) = delete;
+
+        // True when the row was written.
+        bool exec(const QVariantList &values);
+
+    private:
+        friend class LexiconGateway;
+        PreparedStatement(LexiconGateway &gateway, const QString &statement);
+        bool fail(const QString &message);
+        LexiconGateway &m_gateway;
+        QString m_statement;
+        std::optional<QSqlQuery> m_query;
+        std::optional<QSqlQuery> m_savepoint;
+    };
+    // None on the lexicon server, which is never written.
+    std::unique_ptr<PreparedStatement> prepareStatement(const QString &statement);
     bool supportsHelper() const;
     bool GaranteesUTF8() const;
 
@@ -131,6 +159,8 @@ public:
     static QString notALexiconMessage();
 
 private:
+    // The statement as SQLExecute sends it to this store.
+    QString rewritten(const QString &statement) const;
     std::optional<QSqlQuery> run(const QString &statement, const QVariantList &values);
     void setError(const QString &message);
     void clearError();

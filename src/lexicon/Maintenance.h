@@ -15,15 +15,21 @@ namespace Maintenance {
 // name, Tab, hamnosys.
 void ImportClassifiers();
 
-// Replaces the rows of "sign" by the lines of "import1.txt": signID, gloss,
-// hamnosys, pos, mouthing and the three flags, Tab-separated. A signID must
-// be a whole number.
-void ImportSigns();
+// Replaces the rows of "sign" by the lines of "import1.txt" (UTF-8):
+// signID, gloss, hamnosys, pos, mouthing and the three flags, Tab-separated;
+// blank lines are skipped. A signID must be a whole number. Asks before it
+// changes anything and reports how many signs it imported; true then.
+bool ImportSigns();
+
+// The question before the sign import and its report.
+QString ReplaceQuestion(int signs, int lines);
+QString ImportedMessage(int signs);
 
 // Asks for a file (proposed name "Export1", the dialog starting in folder)
 // and writes every row of "sign" to it in the import's format, flags as 1/0,
-// each field followed by a Tab. Returns the file chosen, empty when the
-// dialog was cancelled.
+// each field followed by a Tab, as UTF-8. A sign with a text that holds a
+// Tab or a line break could not be read back: it is named and nothing is
+// written. Returns the file chosen, empty when the dialog was cancelled.
 QString ExportSigns(const QString &folder = QString());
 
 // The note of a sign line whose first field is no whole number.

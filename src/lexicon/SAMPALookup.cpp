@@ -18,11 +18,12 @@ void SAMPA::ImportSampa()
 {
     TableImport::run({ QStringLiteral("sampa.txt"), TextLines::Encoding::Latin1, QStringLiteral("SAMPA File missing"),
         QStringLiteral("delete from sampa"),
-        [](const QString &line) {
+        [](const QString &line, int) {
             return TableImport::LineStatement { QStringLiteral("insert into sampa(written,spoken) values (?,?)"),
                 { TableImport::field(line, 1), TableImport::field(line, 2) }, QString() };
         },
         [](const QString &line, const QString &reason) {
             return reason + TableImport::field(line, 1) + TableImport::field(line, 2);
-        } });
+        },
+        false, {} });
 }

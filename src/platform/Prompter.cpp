@@ -32,6 +32,12 @@ void Prompter::message(const QString &text)
 
 void Prompter::beep() { }
 
+bool Prompter::confirm(const QString &text, const QString &)
+{
+    qWarning().noquote() << text;
+    return false;
+}
+
 QString Prompter::openFileName(const QString &, const QString &, const QString &)
 {
     return QString();

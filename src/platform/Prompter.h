@@ -21,6 +21,9 @@ public:
     // A message box with plain text and an OK button.
     virtual void message(const QString &text);
     virtual void beep();
+    // A question with two buttons, the one that goes ahead (caption
+    // acceptCaption) and Cancel; true when the person went ahead.
+    virtual bool confirm(const QString &text, const QString &acceptCaption);
 
     // File dialogs, starting in folder; an empty result means the person
     // cancelled. A relative proposedPath names a file in folder. A name saved

@@ -4,17 +4,33 @@
 
 #include <QSaveFile>
 
-bool TextFile::save(const QString &path, const QString &text)
+bool TextFile::open(QSaveFile &file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool TextFile::writeAll(QSaveFile &file, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+bool TextFile::save(const QString &path, const QString &text, QString *reason)
 {
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = LargeBuffer::toUtf8(text);
-    if (file.write(bytes) != bytes.size()) {
+    const bool saved = open(file) && writeAll(file, LargeBuffer::toUtf8(text)) && file.commit();
+    if (!saved) {
+        if (reason)
+            *reason = file.errorString();
         file.cancelWriting();
-        return false;
     }
-    return file.commit();
+    return saved;
 }

@@ -1,13 +1,7 @@
 #include "signentry/SignSearch.h"
 
+#include "lexicon/LikePattern.h"
 #include "notation/HamNoSysTokens.h"
-
-namespace {
-QString anywhere(const QString &text)
-{
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
-} // namespace
 
 bool SignSearch::hasCriteria(const QString &gloss, const QStringList &hamNoSysFragments)
 {
@@ -31,8 +25,8 @@ SignSearch::Query SignSearch::build(
         {}
     };
     if (!gloss.isEmpty()) {
-        query.statement += QLatin1String(" AND gloss like ?");
-        query.values.append(anywhere(gloss));
+        query.statement += QStringLiteral(" AND ") + LikePattern::condition(QStringLiteral("gloss"));
+        query.values.append(LikePattern::anywhere(gloss));
     }
     // Token names without the framing of a stored token string, so that they
     // match anywhere inside one.
@@ -40,8 +34,9 @@ SignSearch::Query SignSearch::build(
     for (const QString &fragment : hamNoSysFragments) {
         if (fragment.isEmpty())
             continue;
-        query.statement += QLatin1String(" AND hamnosys like ?");
-        query.values.append(anywhere(HamNoSysTokens::Ham2Tokens(fragment, QString(), separator, QString())));
+        query.statement += QStringLiteral(" AND ") + LikePattern::condition(QStringLiteral("hamnosys"));
+        query.values.append(
+            LikePattern::anywhere(HamNoSysTokens::Ham2Tokens(fragment, QString(), separator, QString())));
     }
     if (!allPartsOfSpeech) {
         query.statement += QLatin1String(" AND pos=?");

@@ -4,10 +4,14 @@
 
 #include "LexiconTestSupport.h"
 
+#include "choosers/SampaWordModel.h"
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/LikePattern.h"
 #include "lexicon/SAMPALookup.h"
 #include "lexicon/windows/LexiconConnector.h"
+#include "lexicon/windows/UpdateDB.h"
 #include "platform/windows/RecordingPrompter.h"
+#include "signentry/SignSearch.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -30,6 +34,9 @@ class LexiconStores : public StoreFixture
 { };
 
 class LexiconServers : public StoreFixture
+{ };
+
+class LexiconSearches : public SampleSignsFixture
 { };
 } // namespace
 
@@ -195,6 +202,65 @@ TEST_P(LexiconStores, SampaImportIsAllOrNothing)
     EXPECT_EQ(m_prompter.messages(), QStringList { QStringLiteral("SAMPA File missing") });
     EXPECT_EQ(sampaRows(), imported);
 }
+
+TEST_P(LexiconSearches, ABackslashIsAnOrdinaryCharacterAndWildcardsKeepTheirMeaning)
+{
+    const QStringList words { QStringLiteral("100%"), QStringLiteral("BACK\\SLASH"), QStringLiteral("A_B"),
+        QStringLiteral("AXB"), QStringLiteral("WOW!"), QStringLiteral("C:\\") };
+    for (int i = 0; i < words.size(); ++i) {
+        insertSign(20 + i, words.at(i));
+        ASSERT_TRUE(m_direct->execBound(
+            QStringLiteral("insert into sampa(written,spoken) values (?,?)"), { words.at(i), QStringLiteral("s") }));
+    }
+    struct Case
+    {
+        QString text;
+        QStringList found;
+    };
+    const Case cases[] = {
+        { QStringLiteral("\\"), { QStringLiteral("BACK\\SLASH"), QStringLiteral("C:\\") } },
+        { QStringLiteral("K\\S"), { QStringLiteral("BACK\\SLASH") } },
+        { QStringLiteral(":\\"), { QStringLiteral("C:\\") } },
+        { QStringLiteral("A_B"), { QStringLiteral("A_B"), QStringLiteral("AXB") } },
+        { QStringLiteral("0%"), { QStringLiteral("100%") } },
+        { QStringLiteral("W!"), { QStringLiteral("WOW!") } },
+        { QStringLiteral("!"), { QStringLiteral("WOW!") } },
+    };
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    const auto glosses = [this](const QString &statement, const QVariantList &values) {
+        QStringList found;
+        std::unique_ptr<RowSet> rows = m_gateway.SQLSelect(statement, true, values);
+        if (!rows)
+            return found;
+        for (; !rows->atEnd(); rows->moveNext())
+            found.append(rows->field(1));
+        rows->close();
+        found.sort();
+        return found;
+    };
+    for (const Case &test : cases) {
+        EXPECT_EQ(glosses(UpdateDB::SearchStatement(), { LikePattern::anywhere(test.text) }), sorted(test.found))
+            << "Signs Database: " << test.text.toStdString();
+        const SignSearch::Query query = SignSearch::build(test.text, {}, QString(), true);
+        EXPECT_EQ(glosses(query.statement, query.values), sorted(test.found))
+            << "New Sign: " << test.text.toStdString();
+
+        // The SAMPA word chooser.
+        SampaWordModel model;
+        model.FillList(test.text);
+        QStringList found;
+        for (int row = 0; row < model.rowCount(); ++row)
+            found.append(model.written(row));
+        EXPECT_EQ(sorted(found), sorted(test.found)) << "SAMPA: " << test.text.toStdString();
+    }
+    EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, LexiconSearches, testing::Values(Store::Local, Store::MySQL, Store::PostgreSQL), storeName);
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, LexiconStores, testing::Values(Store::Local, Store::MySQL, Store::PostgreSQL), storeName);

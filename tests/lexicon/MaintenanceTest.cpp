@@ -1,6 +1,7 @@
 // The maintenance palette's work on each kind of store: the sign and
-// classifier imports, each all or nothing, and the sign export, which leaves
-// an existing file whole when it cannot finish.
+// classifier imports, each all or nothing (the sign import asks first and
+// reports), and the sign export, which leaves an existing file whole when it
+// cannot finish.
 
 #include "LexiconTestSupport.h"
 
@@ -13,9 +14,40 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 using namespace LexiconTestSupport;
 
 namespace {
+// Files of this process may grow no larger than the limit while it lives:
+// writes beyond it fail with the system's reason, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        const rlimit limit { bytes, m_old.rlim_max };
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old {};
+    void (*m_signal)(int) = nullptr;
+};
+
 class MaintenanceTest : public StoreFixture
 {
 protected:
@@ -31,12 +63,17 @@ protected:
         m_oldRows = signRows();
     }
 
+    // Imports the file, answering Replace to the question.
     void import(const QByteArray &file)
     {
         m_folder->write(QStringLiteral("import1.txt"), file);
         m_prompter.clear();
+        m_prompter.queueAnswer(true);
         Maintenance::ImportSigns();
     }
+
+    // What the import showed besides its question.
+    QStringList messages() const { return m_prompter.messages(); }
 
     QStringList classifierRows()
     {
@@ -58,7 +95,9 @@ TEST_P(MaintenanceTest, TheSignImportReplacesTheTable)
                       "11\tO'NEIL\thamfist\tN\t\"O:\tFalse\t0\t\textra\n"
                       "12\tSHORT\n"
                       "-3\tNO\t\t\t\tno\tf\tx"));
-    EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_prompter.questions(),
+        QStringList { QStringLiteral("Replace the 2 signs of the lexicon with the 4 signs of import1.txt?") });
+    EXPECT_EQ(messages(), QStringList { QStringLiteral("4 signs were imported.") });
     EXPECT_EQ(signRows(),
         (QStringList { QStringLiteral("-3|NO||||1|1|1"),
             QStringLiteral("10|HOUSE|hamflathand,hamextfingeru|N|haUs|1|1|1"),
@@ -67,10 +106,61 @@ TEST_P(MaintenanceTest, TheSignImportReplacesTheTable)
     const QString stored = m_direct->value(QStringLiteral("select allowSRC from sign where signID = 10"));
     EXPECT_EQ(stored, GetParam() == Store::PostgreSQL ? QStringLiteral("true") : QStringLiteral("1"));
 
-    // An empty file empties the table.
+    // An empty file empties the table, once the question is answered.
     import(QByteArray());
+    EXPECT_EQ(m_prompter.questions(),
+        QStringList { QStringLiteral("Replace the 4 signs of the lexicon with the 0 signs of import1.txt?") });
     EXPECT_TRUE(signRows().isEmpty());
-    EXPECT_TRUE(m_prompter.events().isEmpty());
+    EXPECT_EQ(messages(), QStringList { QStringLiteral("0 signs were imported.") });
+}
+
+TEST_P(MaintenanceTest, CancelChangesNothing)
+{
+    m_folder->write(QStringLiteral("import1.txt"), "10\tA\n11\tB\n12\tC\n");
+    m_prompter.clear();
+    EXPECT_FALSE(Maintenance::ImportSigns());
+    EXPECT_EQ(m_prompter.events(),
+        (QList<RecordingPrompter::Event> { { RecordingPrompter::Kind::Question,
+            QStringLiteral("Replace the 2 signs of the lexicon with the 3 signs of import1.txt?") } }));
+    EXPECT_EQ(signRows(), m_oldRows);
+}
+
+TEST_P(MaintenanceTest, BlankLinesAreSkipped)
+{
+    // Blank lines anywhere, the usual line end at the end, blanks and Tabs
+    // alone, a last line of blanks.
+    import("\n10\tA\n\n  \n\t\t\n11\tB\r\n\r\n12\tC\n\n \t");
+    EXPECT_EQ(m_prompter.questions(),
+        QStringList { QStringLiteral("Replace the 2 signs of the lexicon with the 3 signs of import1.txt?") });
+    EXPECT_EQ(messages(), QStringList { QStringLiteral("3 signs were imported.") });
+    EXPECT_EQ(signRows(),
+        (QStringList {
+            QStringLiteral("10|A||||0|0|0"), QStringLiteral("11|B||||0|0|0"), QStringLiteral("12|C||||0|0|0") }));
+}
+
+TEST_P(MaintenanceTest, AFileThatIsNotUtf8IsRefusedWhole)
+{
+    // One Latin-1 line among UTF-8 ones.
+    import("10\tGR\xc3\x9c\xc3\x9f\xc3\x89\n\n11\tCAF\xc9\n12\tOK\n");
+    EXPECT_EQ(messages(),
+        QStringList { QStringLiteral("import1.txt is not UTF-8 text (line 3 is not). Nothing was imported.") });
+    EXPECT_TRUE(m_prompter.questions().isEmpty());
+    EXPECT_EQ(signRows(), m_oldRows);
+
+    // All UTF-8 (with a byte-order mark) reads as written.
+    import("\xef\xbb\xbf"
+           "10\tGR\xc3\x9c\xc3\x9f\xc3\x89\n11\tCAF\xc3\x89\n");
+    EXPECT_EQ(messages(), QStringList { QStringLiteral("2 signs were imported.") });
+    EXPECT_EQ(signRows(), (QStringList { QStringLiteral("10|GRÜßÉ||||0|0|0"), QStringLiteral("11|CAFÉ||||0|0|0") }));
+
+    // The classifier import follows the same rule.
+    const QStringList classifiers = classifierRows();
+    m_prompter.clear();
+    m_folder->write(QStringLiteral("classifiers.txt"), "CL-\xc3\x9c\thamfist\nCL-\xdc\thamfist\n");
+    Maintenance::ImportClassifiers();
+    EXPECT_EQ(messages(),
+        QStringList { QStringLiteral("classifiers.txt is not UTF-8 text (line 2 is not). Nothing was imported.") });
+    EXPECT_EQ(classifierRows(), classifiers);
 }
 
 TEST_P(MaintenanceTest, ABadSignLineLeavesTheOldRows)
@@ -84,16 +174,19 @@ TEST_P(MaintenanceTest, ABadSignLineLeavesTheOldRows)
     const Case cases[] = {
         // The store refuses a second row 10.
         { "10\tA\n10\tB\n11\tC\n", QStringLiteral("Fehler bei 10:"), true },
-        { "10\tA\n12a\tB\n11\tC\n", QStringLiteral("Fehler bei 12a:the signID is not a whole number"), false },
-        { "10\tA\n\n11\tC\n", QStringLiteral("Fehler bei :the signID is not a whole number"), false },
-        // Two line ends at the end: the second starts an empty last line.
-        { "10\tA\r\n11\tC\r\n\r\n", QStringLiteral("Fehler bei :the signID is not a whole number"), false },
-        { "1 OR 1=1\tA\n", QStringLiteral("Fehler bei 1 OR 1=1:the signID is not a whole number"), false },
+        { "10\tA\n12a\tB\n11\tC\n", QStringLiteral("Fehler bei 12a:the signID is not a whole number (line 2)"), false },
+        // An empty first field on a line that is not blank.
+        { "10\tA\n\n\tC\n", QStringLiteral("Fehler bei :the signID is not a whole number (line 3)"), false },
+        { "10\tA\r\n11\tC\r\n \tD\r\n", QStringLiteral("Fehler bei  :the signID is not a whole number (line 3)"),
+            false },
+        { "1 OR 1=1\tA\n", QStringLiteral("Fehler bei 1 OR 1=1:the signID is not a whole number (line 1)"), false },
     };
     for (const Case &test : cases) {
         import(test.file);
         const QStringList messages = m_prompter.messages();
         ASSERT_EQ(messages.size(), 1) << test.file.toStdString();
+        // A line that is refused is refused before the question.
+        EXPECT_EQ(m_prompter.questions().size(), test.storeMessage ? 1 : 0);
         if (test.storeMessage) {
             EXPECT_TRUE(messages.first().startsWith(test.message)) << messages.first().toStdString();
             EXPECT_GT(messages.first().size(), test.message.size());
@@ -103,9 +196,8 @@ TEST_P(MaintenanceTest, ABadSignLineLeavesTheOldRows)
         EXPECT_EQ(signRows(), m_oldRows) << test.file.toStdString();
     }
 
-    // One line end at the end, or none, ends without a message.
     import("10\tA\r11\tB\r");
-    EXPECT_TRUE(m_prompter.events().isEmpty());
+    EXPECT_EQ(messages(), QStringList { QStringLiteral("2 signs were imported.") });
     EXPECT_EQ(signRows().size(), 2);
 
     // Without the file nothing changes.
@@ -172,9 +264,28 @@ TEST_P(MaintenanceTest, TheExportWritesWhatTheImportReads)
     const QStringList rows = signRows();
     QFile::copy(path + QStringLiteral(".txt"), m_folder->filePath(QStringLiteral("import1.txt")));
     m_prompter.clear();
+    m_prompter.queueAnswer(true);
     palette.doImportSigns->click();
-    EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(messages(), QStringList { QStringLiteral("3 signs were imported.") });
     EXPECT_EQ(signRows(), rows);
+
+    // A text that would not read back as one field: the sign is named and
+    // the existing file stays whole.
+    const QByteArray exported = m_folder->read(QStringLiteral("Export1"));
+    insertSign(4, QStringLiteral("TWO\nLINES"));
+    insertSign(5, QStringLiteral("TAB"), QString(), QStringLiteral("N\tV"));
+    for (int signID : { 4, 5 }) {
+        m_prompter.clear();
+        m_prompter.queueFileName(path);
+        palette.doExportSigns->click();
+        EXPECT_EQ(m_prompter.messages(),
+            QStringList { signID == 4 ? QStringLiteral("The sign 4 (TWO LINES) cannot be exported: its gloss holds a "
+                                                       "line break or a Tab. Nothing was written.")
+                                      : QStringLiteral("The sign 5 (TAB) cannot be exported: its pos holds a line "
+                                                       "break or a Tab. Nothing was written.") });
+        EXPECT_EQ(m_folder->read(QStringLiteral("Export1")), exported);
+        ASSERT_TRUE(m_direct->exec(QStringLiteral("delete from sign where signID = %1").arg(signID)));
+    }
 
     // A query that fails leaves the existing file whole.
     const QByteArray before = m_folder->read(QStringLiteral("Export1.txt"));
@@ -194,6 +305,36 @@ TEST_P(MaintenanceTest, TheExportWritesWhatTheImportReads)
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, MaintenanceTest, testing::Values(Store::Local, Store::MySQL, Store::PostgreSQL), storeName);
+
+TEST(Maintenance, AFailedWriteNamesTheSystemsReasonAndKeepsTheFile)
+{
+    // A file size limit fails the write as a full disk does, with a reason
+    // of the system's own.
+    LocalLexicon lexicon;
+    ASSERT_TRUE(lexicon.isConnected());
+    RecordingPrompter prompter;
+    LexiconGateway &db = lexicon.gateway();
+    for (int signID = 1; signID <= 200; ++signID) {
+        db.SQLExecute(QStringLiteral("insert into sign(signID,gloss,hamnosys,pos,mouthing,allowSRC,allowGOL,allowLOC) "
+                                     "values (?,?,'','','',false,false,false)"),
+            { signID, QStringLiteral("SIGN") });
+        ASSERT_FALSE(db.DatabaseError()) << db.DatabaseErrorMessage().toStdString();
+    }
+    const QString path = lexicon.folder().filePath(QStringLiteral("Export1"));
+    lexicon.folder().write(QStringLiteral("Export1"), "old text");
+    for (const rlim_t limit : { rlim_t(100), rlim_t(2000) }) {
+        prompter.clear();
+        prompter.queueFileName(path);
+        {
+            FileSizeLimit small(limit);
+            Maintenance::ExportSigns();
+        }
+        EXPECT_EQ(prompter.messages(),
+            QStringList {
+                QStringLiteral("The export file could not be written: ") + QString::fromLocal8Bit(strerror(EFBIG)) });
+        EXPECT_EQ(lexicon.folder().read(QStringLiteral("Export1")), QByteArray("old text"));
+    }
+}
 
 TEST(Maintenance, AnEmptyTableExportsAnEmptyFile)
 {

@@ -47,8 +47,8 @@ TEST_F(StandInWindows, TheWindowsReadTheServerButNeverWriteToIt)
     window->gloss->setText(QStringLiteral("o"));
     window->SearchSign_Action();
     EXPECT_EQ(m_gateway.lastStatement(),
-        QStringLiteral(
-            "SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM orvik_sign WHERE gloss like ?"));
+        QStringLiteral("SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM orvik_sign WHERE "
+                       "gloss like ? ESCAPE '!'"));
     QStringList glosses = window->signList->listModel()->columnTexts(UpdateDB::GlossColumn);
     glosses.sort();
     EXPECT_EQ(glosses,

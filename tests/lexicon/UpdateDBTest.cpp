@@ -253,6 +253,38 @@ TEST_P(UpdateDBTest, EditingCellsMarksRowsAndSaveChangesWritesTheSelectedOnes)
     EXPECT_TRUE(marked());
 }
 
+TEST_P(UpdateDBTest, ARowTheStoreRefusesKeepsItsMarkAndTheOthersAreSaved)
+{
+    ASSERT_TRUE(m_direct->exec(QStringLiteral("CREATE UNIQUE INDEX sign_unique_gloss ON sign (gloss)")))
+        << m_direct->error().toStdString();
+    search(QStringLiteral("ha"));
+    // HAND takes HALLO's gloss, which the table refuses; HAUS and HAUT come
+    // after it in the list.
+    const QStringList edited { QStringLiteral("HAND"), QStringLiteral("HAUS"), QStringLiteral("HAUT") };
+    for (const QString &gloss : edited) {
+        const int row = rowOf(gloss);
+        window->signList->setCell(row, UpdateDB::MouthingColumn, QStringLiteral("new"));
+        window->signList->listModel()->setChanged(row, true);
+    }
+    const int hand = rowOf(QStringLiteral("HAND"));
+    window->signList->setCell(hand, UpdateDB::GlossColumn, QStringLiteral("HALLO"));
+    window->signList->SelectAll();
+    window->UpdateSign->click();
+    ASSERT_EQ(m_prompter.messages().size(), 1) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_prompter.messages().first().endsWith(QStringLiteral(" (update HALLO)")))
+        << m_prompter.messages().first().toStdString();
+    EXPECT_EQ(signRows().at(0), QStringLiteral("1|HAUS|hamflathand,hamextfingeru|N|new|0|0|1"));
+    EXPECT_EQ(signRows().at(1), QStringLiteral("2|HAND|hamfist|N|hant|0|0|0"));
+    EXPECT_EQ(signRows().at(2), QStringLiteral("3|HAUT|hamfinger2|V|new|1|1|0"));
+    // The refill asked about the row left marked; its question was not answered.
+    EXPECT_TRUE(marked());
+    int markedRows = 0;
+    for (int row = 0; row < window->signList->ListCount(); ++row)
+        markedRows += window->hasChanges(row) ? 1 : 0;
+    EXPECT_EQ(markedRows, 1);
+    EXPECT_TRUE(window->hasChanges(hand));
+}
+
 TEST_P(UpdateDBTest, DuplicateAndDeleteSettleMarkedRowsFirst)
 {
     search(QStringLiteral("ha"));
@@ -322,6 +354,37 @@ TEST_P(UpdateDBTest, DuplicateAndDeleteSettleMarkedRowsFirst)
     window->DeleteSign_Action();
     EXPECT_EQ(m_prompter.messages(), (QStringList(2, QStringLiteral("No sign selected."))));
     EXPECT_EQ(signRows().size(), 9);
+}
+
+TEST_P(UpdateDBTest, TheSignImportFillsTheListAgain)
+{
+    search(QStringLiteral("ha"));
+    MaintenancePalette palette;
+    m_folder->write(QStringLiteral("import1.txt"), "1\tHAUS NEU\n20\tHAHA\n21\tZEBRA\n");
+    m_prompter.clear();
+    m_prompter.queueAnswer(true);
+    palette.doImportSigns->click();
+    EXPECT_EQ(m_prompter.messages(), QStringList { QStringLiteral("3 signs were imported.") });
+    EXPECT_EQ(glosses(), (QStringList { QStringLiteral("HAHA"), QStringLiteral("HAUS NEU") }));
+
+    // Marked rows: the question of every refill; Cancel keeps the rows shown.
+    const int row = rowOf(QStringLiteral("HAHA"));
+    window->signList->setCell(row, UpdateDB::POSColumn, QStringLiteral("Interj"));
+    window->signList->listModel()->setChanged(row, true);
+    m_folder->write(QStringLiteral("import1.txt"), "1\tHAUS\n20\tHAHA\n22\tHALLO\n");
+    m_prompter.queueAnswer(true);
+    queueSaveChangesAnswer(m_prompter, SaveChanges::CancelClose);
+    palette.doImportSigns->click();
+    EXPECT_EQ(glosses(), (QStringList { QStringLiteral("HAHA"), QStringLiteral("HAUS NEU") }));
+    EXPECT_TRUE(marked());
+
+    // Save writes the marked row into the new table, then the list is filled.
+    m_prompter.queueAnswer(true);
+    queueSaveChangesAnswer(m_prompter, SaveChanges::DoSave);
+    palette.doImportSigns->click();
+    EXPECT_EQ(glosses(), (QStringList { QStringLiteral("HAHA"), QStringLiteral("HALLO"), QStringLiteral("HAUS") }));
+    EXPECT_EQ(window->signList->Cell(rowOf(QStringLiteral("HAHA")), UpdateDB::POSColumn), QStringLiteral("Interj"));
+    EXPECT_FALSE(marked());
 }
 
 TEST_P(UpdateDBTest, AHeadingClickThatFillsAgainAsksForMarkedRows)

@@ -114,8 +114,10 @@ TEST_F(SignSearchStatement, BindsEveryFragmentAndAddsOneConditionPerField)
         { ham("hamflathand"), QString(), ham("hamfinger2") + ham("hamextfingeru"), QString() },
         QStringLiteral("N (Noun)"), false);
     EXPECT_EQ(query.statement,
-        QStringLiteral("SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM sign WHERE "
-                       "gloss=gloss AND gloss like ? AND hamnosys like ? AND hamnosys like ? AND pos=?"));
+        QStringLiteral(
+            "SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM sign WHERE "
+            "gloss=gloss AND gloss like ? ESCAPE '!' AND hamnosys like ? ESCAPE '!' AND hamnosys like ? ESCAPE '!' "
+            "AND pos=?"));
     EXPECT_EQ(query.values,
         QVariantList({ QStringLiteral("%HAUS%"), QStringLiteral("%hamflathand%"),
             QStringLiteral("%hamfinger2,hamextfingeru%"), QStringLiteral("N") }));
@@ -124,12 +126,14 @@ TEST_F(SignSearchStatement, BindsEveryFragmentAndAddsOneConditionPerField)
 
 TEST_F(SignSearchStatement, QuotesAndWildcardsAreValuesAndAllFiltersNothing)
 {
+    // The escape character of the condition is doubled; a backslash is not
+    // an escape.
     const SignSearch::Query query = SignSearch::build(
-        QStringLiteral("O'NEIL_%"), { QString(), QString(), QString(), QString() }, QStringLiteral("all"), true);
+        QStringLiteral("O'NEIL_%!\\"), { QString(), QString(), QString(), QString() }, QStringLiteral("all"), true);
     EXPECT_EQ(query.statement,
         QStringLiteral("SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM sign WHERE "
-                       "gloss=gloss AND gloss like ?"));
-    EXPECT_EQ(query.values, QVariantList({ QStringLiteral("%O'NEIL_%%") }));
+                       "gloss=gloss AND gloss like ? ESCAPE '!'"));
+    EXPECT_EQ(query.values, QVariantList({ QStringLiteral("%O'NEIL_%!!\\%") }));
 }
 
 TEST_F(SignSearchStatement, AFragmentWithoutTokenNamesStillAddsItsCondition)
@@ -137,7 +141,7 @@ TEST_F(SignSearchStatement, AFragmentWithoutTokenNamesStillAddsItsCondition)
     // A character of no symbol is reported and left out: the empty pattern
     // part matches every notation.
     const SignSearch::Query query = SignSearch::build(QString(), { QStringLiteral("x") }, QString(), true);
-    EXPECT_TRUE(query.statement.endsWith(QLatin1String(" AND hamnosys like ?")));
+    EXPECT_TRUE(query.statement.endsWith(QLatin1String(" AND hamnosys like ? ESCAPE '!'")));
     EXPECT_EQ(query.values, QVariantList({ QStringLiteral("%%") }));
     EXPECT_EQ(prompter.messages().size(), 1);
 }

@@ -14,6 +14,7 @@
 #include "support/AvatarPlayer.h"
 #include "support/Seams.h"
 #include "support/TestFolder.h"
+#include "support/WindowSeams.h"
 #include "support/WindowTestSupport.h"
 #include "utterance/SignElement.h"
 #include "utterance/windows/LexiconNotation.h"
@@ -273,6 +274,25 @@ TEST_F(UtteranceWindowTest, AFailedLexiconQueryShowsItsMessageOncePerSignAndTheS
         EXPECT_TRUE(message.endsWith(QStringLiteral(": select hamnosys from sign where signid=?")))
             << message.toStdString();
     }
+}
+
+TEST_F(UtteranceWindowTest, WithoutALexiconATableReadShowsTheFailureOnce)
+{
+    LexiconGateway unconnected;
+    CurrentGatewayScope current(&unconnected);
+    QString signs;
+    for (int i = 0; i < 20; ++i)
+        signs += HouseSign;
+    TextWindow *father = openStory(QStringLiteral("<utterance spoken=\"s\">") + signs + "</utterance>");
+    UtteranceWindow *window = openRow(father, 0);
+    EXPECT_EQ(column(window, TierColumn::HamNoSys), QStringList(20, ham("hamfist")));
+    const QStringList once { QStringLiteral("Error in SQLSelect: ") + LexiconGateway::notConnectedMessage()
+        + QStringLiteral(": select hamnosys from sign where signid=?") };
+    EXPECT_EQ(prompter.messages(), once);
+    // Every reading of the table again: once more.
+    prompter.clear();
+    window->ReadTableFromXML();
+    EXPECT_EQ(prompter.messages(), once);
 }
 
 TEST_F(UtteranceWindowTest, AWindowWithoutAnUtteranceHasNoRows)

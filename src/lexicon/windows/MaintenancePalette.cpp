@@ -2,8 +2,10 @@
 
 #include "lexicon/Maintenance.h"
 #include "lexicon/SAMPALookup.h"
+#include "lexicon/windows/UpdateDB.h"
 #include "platform/Guarded.h"
 #include "platform/windows/Anchoring.h"
+#include "platform/windows/WindowRegistry.h"
 #include "windowkit/FileDialogFolders.h"
 #include "windowkit/Menu.h"
 
@@ -77,7 +79,13 @@ void MaintenancePalette::doImportSampa_Action()
 
 void MaintenancePalette::doImportSigns_Action()
 {
-    Maintenance::ImportSigns();
+    if (!Maintenance::ImportSigns())
+        return;
+    // Signs Database windows show the rows they read before.
+    for (QWidget *window : WindowRegistry::instance().windows()) {
+        if (auto *signs = qobject_cast<UpdateDB *>(window))
+            signs->lexiconReplaced();
+    }
 }
 
 void MaintenancePalette::doExportSigns_Action()

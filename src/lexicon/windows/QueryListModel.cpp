@@ -188,6 +188,23 @@ void QueryListModel::setChanged(int row, bool changed)
     Q_EMIT dataChanged(index(row, 0), index(row, std::max(0, m_visibleColumns - 1)), { ChangedRole });
 }
 
+void QueryListModel::setChanged(const QList<int> &rows, bool changed)
+{
+    int first = rowCount();
+    int last = -1;
+    for (int row : rows) {
+        checkRow(row);
+        if (m_rows.at(row).changed == changed)
+            continue;
+        m_rows[row].changed = changed;
+        m_changedRows += changed ? 1 : -1;
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    if (last >= 0)
+        Q_EMIT dataChanged(index(first, 0), index(last, std::max(0, m_visibleColumns - 1)), { ChangedRole });
+}
+
 void QueryListModel::clearChanged()
 {
     if (m_changedRows == 0)

@@ -56,6 +56,8 @@ public:
 
     bool isChanged(int row) const;
     void setChanged(int row, bool changed);
+    // Many rows at once, with one change signal.
+    void setChanged(const QList<int> &rows, bool changed);
     bool anyChanged() const { return m_changedRows > 0; }
     void clearChanged();
 

@@ -1,6 +1,7 @@
 #include "lexicon/windows/UpdateDB.h"
 
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/LikePattern.h"
 #include "lexicon/RowField.h"
 #include "lexicon/SignID.h"
 #include "lexicon/windows/LexiconWindows.h"
@@ -16,14 +17,18 @@
 #include "sigml/SiGML.h"
 #include "sigml/windows/SiGMLWindows.h"
 #include "windowkit/ProgramResources.h"
+#include "windowkit/ProgressWindow.h"
 #include "windowkit/SaveChanges.h"
 #include "windowkit/WindowGlobals.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -192,8 +197,8 @@ UpdateDB *UpdateDB::instance()
 
 QString UpdateDB::SearchStatement()
 {
-    return QStringLiteral(
-        "SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM sign WHERE gloss like ?");
+    return QStringLiteral("SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM sign WHERE ")
+        + LikePattern::condition(QStringLiteral("gloss"));
 }
 
 bool UpdateDB::hasChanges(int row) const
@@ -241,7 +246,7 @@ void UpdateDB::SearchSign_Action()
     }
     const QString text = upperCaseSearchText();
     // The text is a bound value; "%" and "_" in it keep their wildcard meaning.
-    signList->ChangeQuery(SearchStatement(), true, { QLatin1Char('%') + text + QLatin1Char('%') });
+    signList->ChangeQuery(SearchStatement(), true, { LikePattern::anywhere(text) });
     signList->listModel()->clearChanged();
 }
 
@@ -308,7 +313,9 @@ void UpdateDB::signList_DoubleClick()
 
 void UpdateDB::updateModifiedMark()
 {
-    WindowGlobals::SetWindowModified(this, signList->listModel()->anyChanged());
+    const bool changed = signList->listModel()->anyChanged();
+    if (changed != isWindowModified())
+        WindowGlobals::SetWindowModified(this, changed);
 }
 
 // --- The avatar and New Sign.
@@ -341,32 +348,36 @@ void UpdateDB::InsertSign_Action()
 
 // --- Writing rows.
 
-void UpdateDB::showFailure(const QString &reason, const QString &operation, int row) const
+QString UpdateDB::failureText(const QString &reason, const QString &operation, int row) const
 {
-    Prompter::instance().message(reason + QStringLiteral(" (") + operation + QLatin1Char(' ')
-        + signList->Cell(row, GlossColumn) + QLatin1Char(')'));
+    return reason + QStringLiteral(" (") + operation + QLatin1Char(' ') + signList->Cell(row, GlossColumn)
+        + QLatin1Char(')');
 }
 
-std::optional<UpdateDB::RowValues> UpdateDB::rowValues(int row, const QString &operation, bool needSignID) const
+void UpdateDB::showFailure(const QString &reason, const QString &operation, int row) const
+{
+    Prompter::instance().message(failureText(reason, operation, row));
+}
+
+std::optional<UpdateDB::RowValues> UpdateDB::rowValues(int row, bool needSignID, QString &failure) const
 {
     RowValues values;
     if (needSignID) {
         const std::optional<qlonglong> signID = SignID::parse(signList->Cell(row, SignIDColumn));
         if (!signID) {
-            showFailure(
-                QStringLiteral("The signID \"%1\" is not a whole number").arg(signList->Cell(row, SignIDColumn)),
-                operation, row);
+            failure = QStringLiteral("The signID \"%1\" is not a whole number").arg(signList->Cell(row, SignIDColumn));
             return std::nullopt;
         }
         values.signID = *signID;
     }
-    const QStringList names { QStringLiteral("allowSRC"), QStringLiteral("allowGOL"), QStringLiteral("allowLOC") };
+    static const QString names[]
+        = { QStringLiteral("allowSRC"), QStringLiteral("allowGOL"), QStringLiteral("allowLOC") };
     QString *flags[] = { &values.allowSRC, &values.allowGOL, &values.allowLOC };
     for (int i = 0; i < 3; ++i) {
         const QString text = signList->Cell(row, SRCColumn + i);
         const std::optional<QString> literal = flagLiteral(text);
         if (!literal) {
-            showFailure(QStringLiteral("%1 is neither true nor false: \"%2\"").arg(names.at(i), text), operation, row);
+            failure = QStringLiteral("%1 is neither true nor false: \"%2\"").arg(names[i], text);
             return std::nullopt;
         }
         *flags[i] = *literal;
@@ -380,28 +391,132 @@ std::optional<UpdateDB::RowValues> UpdateDB::rowValues(int row, const QString &o
 
 bool UpdateDB::UpdateRec(int row)
 {
-    const QString operation = QStringLiteral("update");
-    const std::optional<RowValues> values = rowValues(row, operation, true);
-    if (!values)
-        return false;
-    LexiconGateway &db = LexiconGateway::required();
-    db.SQLExecute(QStringLiteral("update sign SET gloss=?,hamnosys=?,pos=?,mouthing=?,allowSRC=") + values->allowSRC
-            + QStringLiteral(",allowGOL=") + values->allowGOL + QStringLiteral(",allowLOC=") + values->allowLOC
-            + QStringLiteral(" WHERE signID=?"),
-        { values->gloss, values->hamnosys, values->pos, values->mouthing, values->signID });
-    if (db.DatabaseError()) {
-        showFailure(db.DatabaseErrorMessage(), operation, row);
-        return false;
+    return writeRows({ row });
+}
+
+namespace {
+// The shared progress window while many rows are written, shown once the
+// writing has taken a moment. Input waits; the window is drawn on request.
+class SaveProgress
+{
+public:
+    explicit SaveProgress(qsizetype rows)
+        : m_rows(int(rows))
+    {
+        m_clock.start();
     }
-    return true;
+    ~SaveProgress()
+    {
+        if (m_shown) {
+            ProgressWindow *window = ProgressWindow::instance();
+            window->hide();
+            window->setWindowTitle(m_title);
+        }
+    }
+    SaveProgress(const SaveProgress &) = delete;
+    SaveProgress &operator=(const SaveProgress &) = delete;
+
+    void advance(int done)
+    {
+        if (done % 256 != 0)
+            return;
+        if (!m_shown && m_clock.elapsed() >= 300)
+            show();
+        if (m_shown) {
+            QProgressBar *bar = ProgressWindow::instance()->ProgressBar1;
+            bar->setValue(done);
+            bar->repaint();
+        }
+    }
+
+private:
+    void show()
+    {
+        ProgressWindow *window = ProgressWindow::instance();
+        m_title = window->windowTitle();
+        window->setWindowTitle(QStringLiteral("Saving changes..."));
+        window->ProgressBar1->setRange(0, m_rows);
+        window->show();
+        m_shown = true;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    int m_rows;
+    QElapsedTimer m_clock;
+    bool m_shown = false;
+    QString m_title;
+};
+
+// Failures beyond these are counted, not listed.
+constexpr int FailuresListed = 20;
+} // namespace
+
+bool UpdateDB::writeRows(const QList<int> &rows)
+{
+    const QString operation = QStringLiteral("update");
+    LexiconGateway &db = LexiconGateway::required();
+    QueryListModel *model = signList->listModel();
+    QStringList failures;
+    int failed = 0;
+    const auto fail = [&](const QString &reason, int row) {
+        if (++failed <= FailuresListed)
+            failures.append(failureText(reason, operation, row));
+    };
+    QList<int> written;
+    written.reserve(rows.size());
+    {
+        SaveProgress progress(rows.size());
+        // One transaction and one statement for all rows: without them every
+        // row is a commit of its own.
+        const bool inTransaction = db.beginTransaction();
+        const std::unique_ptr<LexiconGateway::PreparedStatement> update = db.prepareStatement(
+            QStringLiteral("update sign SET gloss=?,hamnosys=?,pos=?,mouthing=?,allowSRC=?,allowGOL=?,allowLOC=? "
+                           "WHERE signID=?"));
+        for (int i = 0; i < rows.size(); ++i) {
+            progress.advance(i);
+            const int row = rows.at(i);
+            QString failure;
+            const std::optional<RowValues> values = rowValues(row, true, failure);
+            if (!values) {
+                fail(failure, row);
+                continue;
+            }
+            const auto flag = [](const QString &literal) { return QVariant(literal == QLatin1String("true")); };
+            if (update
+                && update->exec({ values->gloss, values->hamnosys, values->pos, values->mouthing,
+                    flag(values->allowSRC), flag(values->allowGOL), flag(values->allowLOC), values->signID }))
+                written.append(row);
+            else
+                fail(db.DatabaseErrorMessage(), row);
+        }
+        if (inTransaction && !db.commitTransaction()) {
+            const QString reason = db.DatabaseErrorMessage();
+            db.rollbackTransaction();
+            for (int row : std::as_const(written))
+                fail(reason, row);
+            written.clear();
+        }
+    }
+    // A row that could not be written keeps its mark.
+    model->setChanged(written, false);
+    if (failed > 0) {
+        QString text = failures.join(QLatin1Char('\n'));
+        if (failed > FailuresListed)
+            text += QStringLiteral("\n%1 more rows were not saved.").arg(failed - FailuresListed);
+        Prompter::instance().message(text);
+    }
+    return failed == 0;
 }
 
 bool UpdateDB::DuplicateRec(int row)
 {
     const QString operation = QStringLiteral("duplicate");
-    const std::optional<RowValues> values = rowValues(row, operation, false);
-    if (!values)
+    QString failure;
+    const std::optional<RowValues> values = rowValues(row, false, failure);
+    if (!values) {
+        showFailure(failure, operation, row);
         return false;
+    }
     LexiconGateway &db = LexiconGateway::required();
     db.SQLExecute(QStringLiteral("insert into sign(signID,gloss,hamnosys,pos,mouthing,allowSRC,allowGOL,allowLOC) "
                                  "select max(signID) +1,?,?,?,?,")
@@ -442,11 +557,7 @@ void UpdateDB::UpdateSign_Action()
     }
     if (LexiconGateway::required().refuseIfReadOnly())
         return;
-    for (int row = 0; row < signList->ListCount(); ++row) {
-        // A row that could not be written keeps its mark.
-        if (signList->Selected(row) && UpdateRec(row))
-            signList->listModel()->setChanged(row, false);
-    }
+    writeRows(signList->selectedRowNumbers());
     refill(true);
 }
 
@@ -483,22 +594,25 @@ void UpdateDB::refill(bool emptyFieldTest)
     if (!settleChanges())
         return;
     const QString text = upperCaseSearchText();
-    signList->ChangeQuery(SearchStatement(), true, { QLatin1Char('%') + text + QLatin1Char('%') });
+    signList->ChangeQuery(SearchStatement(), true, { LikePattern::anywhere(text) });
+}
+
+void UpdateDB::lexiconReplaced()
+{
+    if (isClosed() || signList->statement().isEmpty() || !settleChanges())
+        return;
+    signList->Update();
 }
 
 bool UpdateDB::writeFlaggedRows()
 {
-    bool allWritten = true;
-    QueryListModel *rows = signList->listModel();
+    QList<int> flagged;
+    const QueryListModel *rows = signList->listModel();
     for (int row = 0; row < rows->rowCount(); ++row) {
-        if (!rows->isChanged(row))
-            continue;
-        if (UpdateRec(row))
-            rows->setChanged(row, false);
-        else
-            allWritten = false;
+        if (rows->isChanged(row))
+            flagged.append(row);
     }
-    return allWritten;
+    return writeRows(flagged);
 }
 
 bool UpdateDB::settleChanges()

@@ -38,11 +38,15 @@ public:
     enum Column { GlossColumn, POSColumn, HamNoSysColumn, MouthingColumn, SRCColumn, GOLColumn, LOCColumn };
     static constexpr int SignIDColumn = 7;
 
-    // The search statement; its one placeholder takes "%" + text + "%".
+    // The search statement; its one placeholder takes LikePattern::anywhere(text).
     static QString SearchStatement();
 
     // Whether a row holds edits not yet written.
     bool hasChanges(int row) const;
+    // After the whole sign table was replaced: the list is filled again from
+    // its query, once its unsaved edits are settled (the question as before
+    // any refill; Cancel keeps the rows shown).
+    void lexiconReplaced();
     // The unsaved-rows question before closing: true keeps the window open.
     bool StopClosing();
 
@@ -71,7 +75,8 @@ public:
     QPushButton *InsertSign = nullptr;
 
 protected:
-    // Each writes one list row and shows its failure; true when it was written.
+    // Each writes one list row and shows its failure; true when it was
+    // written (UpdateRec then clears the row's mark).
     bool UpdateRec(int row);
     bool DeleteRec(int row);
     bool DuplicateRec(int row);
@@ -98,10 +103,16 @@ private:
         QString allowLOC;
     };
     // The values of a row; a signID that is no whole number (when needed) or
-    // a flag that is neither true nor false is shown as the failure of the
-    // operation ("update", "duplicate") and gives none.
-    std::optional<RowValues> rowValues(int row, const QString &operation, bool needSignID) const;
+    // a flag that is neither true nor false gives none, and failure says why.
+    std::optional<RowValues> rowValues(int row, bool needSignID, QString &failure) const;
+    // A row's failure: the reason, then the operation ("update", "duplicate",
+    // "delete") and the row's gloss.
+    QString failureText(const QString &reason, const QString &operation, int row) const;
     void showFailure(const QString &reason, const QString &operation, int row) const;
+    // Writes the rows back in one transaction (the progress window shows
+    // for a long run). A row written loses its mark; a row that fails keeps
+    // it, and the failures are shown together. True when all were written.
+    bool writeRows(const QList<int> &rows);
     // Duplicate and Delete: each selected row written, then the list filled again.
     void writeSelectedRows(bool (UpdateDB::*write)(int), bool emptyFieldTest);
     // Fills the list again with the search text (after writing).
@@ -109,8 +120,7 @@ private:
     // Before a refill drops rows' edits: asks whether to write them. False:
     // the refill must not happen (Cancel, or a row could not be written).
     bool settleChanges();
-    // Writes every flagged row; a row that fails keeps its mark. True when
-    // all were written.
+    // Writes every flagged row as writeRows() does.
     bool writeFlaggedRows();
     void updateModifiedMark();
     // The search field's text in upper case, letter by letter, put back into the field.

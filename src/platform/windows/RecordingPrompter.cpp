@@ -25,6 +25,16 @@ void RecordingPrompter::beep()
     m_events.append({ Kind::Beep, QString() });
 }
 
+bool RecordingPrompter::confirm(const QString &text, const QString &)
+{
+    m_events.append({ Kind::Question, text });
+    if (m_answers.empty())
+        return false;
+    const bool goAhead = m_answers.front();
+    m_answers.pop_front();
+    return goAhead;
+}
+
 QString RecordingPrompter::openFileName(const QString &caption, const QString &folder, const QString &filter)
 {
     m_events.append({ Kind::OpenFile, caption });
@@ -53,14 +63,24 @@ int RecordingPrompter::runModal(QDialog *dialog)
     return script(dialog);
 }
 
-QStringList RecordingPrompter::messages() const
+QStringList RecordingPrompter::texts(Kind kind) const
 {
     QStringList texts;
     for (const Event &event : m_events) {
-        if (event.kind == Kind::Message)
+        if (event.kind == kind)
             texts.append(event.text);
     }
     return texts;
+}
+
+QStringList RecordingPrompter::messages() const
+{
+    return texts(Kind::Message);
+}
+
+QStringList RecordingPrompter::questions() const
+{
+    return texts(Kind::Question);
 }
 
 int RecordingPrompter::beeps() const
@@ -77,6 +97,7 @@ void RecordingPrompter::clear()
 {
     m_events.clear();
     m_fileNames.clear();
+    m_answers.clear();
     m_modalScripts.clear();
     m_lastProposedPath.clear();
     m_lastFolder.clear();

@@ -8,6 +8,7 @@ class WidgetPrompter : public Prompter
 public:
     void message(const QString &text) override;
     void beep() override;
+    bool confirm(const QString &text, const QString &acceptCaption) override;
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
     int runModal(QDialog *dialog) override;
 

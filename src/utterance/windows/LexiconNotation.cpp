@@ -19,6 +19,11 @@ QString LexiconNotation::operator()(const QString &signid)
     const auto key = SignID::parse(signid.trimmed());
     if (!key || !m_gateway)
         return QString();
+    // Without a connection every look-up fails alike: the first one says so.
+    const bool connected = m_gateway->isConnected();
+    if (!connected && m_toldNotConnected)
+        return QString();
+    m_toldNotConnected = !connected;
     if (!m_query)
         m_query = m_gateway->prepareValue(statement());
     return m_query->value({ *key });

@@ -10,6 +10,8 @@
 // "select hamnosys from sign where signid=?" is prepared at the first sign
 // that asks and run once for every sign that asks, with the key bound as a
 // whole number. A key that is no whole number asks nothing and finds no row.
+// Without a lexicon connection only the first look-up asks (and shows why it
+// failed); the others find nothing without a word.
 class LexiconNotation
 {
 public:
@@ -26,4 +28,5 @@ public:
 private:
     LexiconGateway *m_gateway;
     std::unique_ptr<LexiconGateway::PreparedValue> m_query;
+    bool m_toldNotConnected = false;
 };
