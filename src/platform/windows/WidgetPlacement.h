@@ -56,4 +56,5 @@ private:
     bool m_keptInsideParent = false;
     mutable QRect m_logical; // may hold sizes below 1; never normalised
     mutable QRect m_applied; // what Qt took the last time
+    bool m_applying = false; // inside the widget's setGeometry()
 };
