@@ -16,7 +16,9 @@ class QWidget;
 //
 // A change made to the widget directly (setGeometry) is taken over, side by
 // side, the next time the rectangle is read: a size below 1 stays where the
-// change left that side alone.
+// change left that side alone. Whoever reads the rectangle while the
+// placement itself gives Qt the widget's geometry (a listener of the resize
+// event Qt sends then) gets the logical rectangle.
 class WidgetPlacement : public QObject
 {
     Q_OBJECT
