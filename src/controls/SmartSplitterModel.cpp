@@ -76,6 +76,12 @@ int SmartSplitterModel::position() const
     return startOf(barRect());
 }
 
+int SmartSplitterModel::reachablePosition() const
+{
+    // As the move rule clamps: the max limit wins when the limits cross.
+    return std::min(std::max(position(), MinLimit), MaxLimit);
+}
+
 void SmartSplitterModel::showWarning(const QString &text) const
 {
     Prompter::instance().message(text);
@@ -148,13 +154,13 @@ void SmartSplitterModel::assignLimits()
     if (MinLimit == UnassignedLimit)
         MinLimit = 0;
     if (SplitterControl *c = minAttachedControl; c && !minLimitPropSet)
-        MinLimit = startOf(c->rect()) - thickness();
+        MinLimit = Numbers::saturated(qint64(startOf(c->rect())) - thickness());
     if (SplitterControl *c = maxAttachedControl) {
         if (!maxLimitPropSet)
             MaxLimit = farEdgeOf(c->rect());
     } else {
         if (!maxLimitPropSet)
-            MaxLimit = MaxLimit + windowSize() - windowSizeLast;
+            MaxLimit = Numbers::saturated(qint64(MaxLimit) + windowSize() - windowSizeLast);
         windowSizeLast = windowSize();
     }
 }
@@ -226,6 +232,9 @@ void SmartSplitterModel::moveDistance(int d, bool proportional)
         e = MinLimit - p;
     if (p + e > MaxLimit)
         e = MaxLimit - p;
+    // Limits far apart near the ends of the Integer range: the bar goes as
+    // far as one Integer distance takes it.
+    e = Numbers::saturated(e);
 
     if (e == 0 && !proportional)
         return;
@@ -253,6 +262,12 @@ bool SmartSplitterModel::handleMouseDown(int x, int y)
     mouseDownTriggered = true;
     mouseDownX = x;
     mouseDownY = y;
+    // A bar that the window left beyond a limit (made smaller than where the
+    // bar stands) is drawn at the window's edge. Pressed there, it drags as
+    // from the limit, so that the first pixels of the drag move what the
+    // user sees instead of only bringing the bar back to its limit.
+    const int beyond = position() - reachablePosition();
+    (isVertical ? mouseDownX : mouseDownY) = Numbers::saturated(qint64(isVertical ? x : y) + beyond);
     positionAtMouseDown = position();
     raiseMouseDown(x, y);
     return true;
@@ -260,13 +275,13 @@ bool SmartSplitterModel::handleMouseDown(int x, int y)
 
 void SmartSplitterModel::handleMouseDrag(int x, int y)
 {
-    moveDistance(isVertical ? x - mouseDownX : y - mouseDownY, false);
+    moveDistance(Numbers::saturated(isVertical ? qint64(x) - mouseDownX : qint64(y) - mouseDownY), false);
 }
 
 void SmartSplitterModel::handleMouseUp(int x, int y)
 {
     if (DisableLiveDrag) {
-        const int m = position() - positionAtMouseDown;
+        const int m = Numbers::saturated(qint64(position()) - positionAtMouseDown);
         raiseMoved(m);
         adjustAttachedControls(m, false);
     }
@@ -289,9 +304,9 @@ void SmartSplitterModel::setPosition(int pos)
     if (warningIfNonAttached(QStringLiteral("setPosition")))
         return;
     const int p0 = position();
-    moveDistance(pos - p0, false);
+    moveDistance(Numbers::saturated(qint64(pos) - p0), false);
     if (DisableLiveDrag)
-        adjustAttachedControls(position() - p0, true);
+        adjustAttachedControls(Numbers::saturated(qint64(position()) - p0), true);
 }
 
 void SmartSplitterModel::setProportion(const QVariant &v)
@@ -560,9 +575,9 @@ void SmartSplitterModel::adjustAttachedControls(int distance, bool proportional)
             pos = centredPosition(a.behind, size);
         } else {
             if (a.shouldMove)
-                pos += distance;
+                pos = Numbers::saturated(qint64(pos) + distance);
             if (a.shouldResize)
-                size += a.behind ? distance : -distance;
+                size = Numbers::saturated(a.behind ? qint64(size) + distance : qint64(size) - distance);
         }
 
         // Hidden before it shrinks below 1, so it never shows at that size.
@@ -690,7 +705,7 @@ void SmartSplitterModel::setMinLimitOffset(SplitterControl *c)
     if (!c)
         return;
     assignLimits();
-    MinLimitOffset = farEdgeOf(c->rect()) - MinLimit;
+    MinLimitOffset = Numbers::saturated(qint64(farEdgeOf(c->rect())) - MinLimit);
 }
 
 void SmartSplitterModel::setMaxLimitOffset(SplitterControl *c)
@@ -698,7 +713,7 @@ void SmartSplitterModel::setMaxLimitOffset(SplitterControl *c)
     if (!c)
         return;
     assignLimits();
-    MaxLimitOffset = MaxLimit - startOf(c->rect()) + thickness();
+    MaxLimitOffset = Numbers::saturated(qint64(MaxLimit) - startOf(c->rect()) + thickness());
 }
 
 void SmartSplitterModel::warningForControlNotAttached(SplitterControl *c, const QString &m) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/SplitterControl.h"
+#include "platform/Numbers.h"
 
 #include <QColor>
 #include <QList>
@@ -164,10 +165,12 @@ protected:
     int extentOf(const LogicalRect &r) const { return isVertical ? r.width : r.height; }
     int spanStartOf(const LogicalRect &r) const { return isVertical ? r.top : r.left; }
     int spanExtentOf(const LogicalRect &r) const { return isVertical ? r.height : r.width; }
-    int farEdgeOf(const LogicalRect &r) const { return startOf(r) + extentOf(r); }
+    int farEdgeOf(const LogicalRect &r) const { return Numbers::saturated(qint64(startOf(r)) + extentOf(r)); }
     LogicalRect barRect() const;
     int thickness() const { return extentOf(barRect()); }
     int windowSize() const;
+    // The bar's position brought inside its limits.
+    int reachablePosition() const;
     QString barName() const;
 
 private:

@@ -25,6 +25,17 @@ inline int toInteger(double value)
     return static_cast<int>(value);
 }
 
+// A sum or difference of Integers worked out wider, held at the nearest
+// Integer instead of overflowing.
+inline int saturated(long long value)
+{
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
 // The decimal number a text begins with (sign, digits, decimal point);
 // 0 when it begins with none.
 inline double leadingNumber(QStringView text)

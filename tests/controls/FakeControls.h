@@ -10,7 +10,14 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// A rectangle in test messages: "left,top widthxheight".
+inline void PrintTo(const LogicalRect &r, std::ostream *os)
+{
+    *os << r.left << ',' << r.top << ' ' << r.width << 'x' << r.height;
+}
 
 // A control of a window without widgets: a rectangle in window coordinates,
 // a kind and the flags the splitter reads.

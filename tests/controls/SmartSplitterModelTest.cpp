@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QColor grey(double v)
@@ -235,6 +237,77 @@ TEST(SmartSplitterMove, StepWithoutMovementRaisesNothing)
     layout.bar.behave();
     EXPECT_EQ(layout.bar.events, QStringList { QStringLiteral("Moved 0") });
     EXPECT_EQ(layout.bar.position(), -13); // a collapse survives re-application
+}
+
+TEST(SmartSplitterMove, ABarTheWindowLeftBeyondItsLimitDragsAsFromTheLimit)
+{
+    UtteranceWindowLayout layout;
+    layout.drag(152);
+    ASSERT_EQ(layout.bar.position(), 192);
+    // The window made 150 pixels lower: the table, locked to both edges, is
+    // 62 pixels below nothing and the bar stays where it was, below the
+    // table's far edge (the max limit, 142).
+    layout.window.m_height -= 150;
+    layout.signs->m_rect.height -= 150;
+    layout.dragCanvas->m_rect.height -= 150;
+
+    // Drawn at the window's edge, it moves as soon as a drag from there
+    // leaves the snap zone at the limit.
+    layout.drag(-60);
+    EXPECT_EQ(layout.bar.maxLimit(), 142);
+    EXPECT_EQ(layout.bar.position(), 42);
+    EXPECT_EQ(layout.signs->m_rect, (LogicalRect { 59, 54, 743, 88 }));
+    EXPECT_TRUE(layout.signs->visible);
+    EXPECT_EQ(layout.bar.events.mid(layout.bar.events.size() - 3),
+        (QStringList {
+            QStringLiteral("MouseDown 400 6"), QStringLiteral("Moved -150"), QStringLiteral("MouseUp 400 6") }));
+}
+
+TEST(SmartSplitterMove, PositionsNearTheEndsOfTheIntegerRangeSaturate)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    UtteranceWindowLayout layout;
+    layout.drag(-60);
+    ASSERT_EQ(layout.bar.position(), -13);
+    layout.bar.setPosition(Max);
+    EXPECT_EQ(layout.bar.position(), 292);
+    EXPECT_TRUE(layout.bar.atMaxLimit);
+    layout.bar.setPosition(Min);
+    EXPECT_EQ(layout.bar.position(), -13);
+    EXPECT_TRUE(layout.bar.atMinLimit);
+
+    // Dragged to the ends of the range, from a press below and above the bar.
+    layout.drag(53);
+    ASSERT_EQ(layout.bar.position(), 40);
+    layout.bar.handleMouseDown(400, -6);
+    layout.bar.handleMouseDrag(400, Max);
+    EXPECT_EQ(layout.bar.position(), 292);
+    layout.bar.handleMouseUp(400, Max);
+    layout.bar.handleMouseDown(400, 6);
+    layout.bar.handleMouseDrag(400, Min);
+    EXPECT_EQ(layout.bar.position(), -13);
+    layout.bar.handleMouseUp(400, Min);
+
+    // Limits at the ends of the range: the bar goes as far as one Integer
+    // distance takes it, and the controls stop at the last Integer.
+    layout.bar.setMinLimit(Min);
+    layout.bar.setMaxLimit(Max);
+    layout.bar.setMinLimitOffset(0);
+    layout.bar.setMaxLimitOffset(0);
+    layout.bar.setPosition(0);
+    ASSERT_EQ(layout.bar.position(), 0);
+    layout.bar.setPosition(Max);
+    EXPECT_EQ(layout.bar.position(), Max);
+    EXPECT_EQ(layout.sourceText->m_rect.height, Max);
+    EXPECT_EQ(layout.addButton1->m_rect.top, Max);
+    EXPECT_EQ(layout.signs->m_rect.top, Max);
+    layout.bar.setPosition(Min);
+    EXPECT_EQ(layout.bar.position(), -1);
+    layout.bar.setPosition(Min);
+    EXPECT_EQ(layout.bar.position(), Min);
+    EXPECT_EQ(layout.sourceText->m_rect.height, Min);
+    EXPECT_FALSE(layout.sourceText->visible);
 }
 
 TEST(SmartSplitterMove, StopAtOffsetsMakeTheZonesHardStops)

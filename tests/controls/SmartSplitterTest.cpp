@@ -221,6 +221,27 @@ TEST(SmartSplitterWidget, CollapsedBarStaysReachableAndRestoresEveryRectangle)
     EXPECT_EQ(w.snapshot(), before);
 }
 
+TEST(SmartSplitterWidget, APointerAtTheEndsOfTheIntegerRangeSaturates)
+{
+    UtteranceWidgets w;
+    dragBar(w.splitter, QPoint(401, 6), 300);
+    ASSERT_EQ(w.splitter->position(), 292);
+    ASSERT_EQ(w.splitter->geometry().top(), 279); // drawn 13 above its place
+    const auto send = [&w](QEvent::Type type, int y) {
+        const QPointF at(401, y);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, button, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.splitter, &event);
+    };
+    send(QEvent::MouseButtonPress, 6);
+    send(QEvent::MouseMove, std::numeric_limits<int>::min());
+    EXPECT_EQ(w.splitter->position(), -13);
+    send(QEvent::MouseMove, std::numeric_limits<int>::max());
+    EXPECT_EQ(w.splitter->position(), 292);
+    send(QEvent::MouseButtonRelease, std::numeric_limits<int>::max());
+    EXPECT_FALSE(w.splitter->dragging());
+}
+
 // The window's anchoring and the splitter keep one rectangle per control.
 void expectOneStore(const UtteranceWidgets &w)
 {

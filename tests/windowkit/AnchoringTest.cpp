@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 using Locks = Anchoring::Locks;
@@ -190,6 +194,54 @@ TEST(Anchoring, OneRectanglePerControlAndDirectChangesAreTakenOver)
         EXPECT_EQ(Anchoring::of(control), &other);
     }
     EXPECT_EQ(Anchoring::of(control), nullptr);
+}
+
+// Calls back on every resize event of the widget it watches.
+class ResizeListener : public QObject
+{
+public:
+    ResizeListener(QWidget *watched, std::function<void()> heard)
+        : m_heard(std::move(heard))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_heard();
+        return false;
+    }
+
+private:
+    std::function<void()> m_heard;
+};
+
+TEST(Anchoring, WhoHearsOfAControlsNewSizeReadsItsRectangleBelowZero)
+{
+    QWidget container;
+    container.resize(300, 200);
+    container.show();
+    auto *table = new QWidget(&container);
+    Anchoring anchoring(&container);
+    anchoring.add(table, Anchoring::AllSides(), QRect(10, 150, 200, 40));
+    table->show();
+    // Qt tells of the new size from inside setGeometry(); an overlay kept
+    // over the table reads the table's rectangle right then.
+    QList<QRect> heard;
+    ResizeListener listener(table, [&] { heard.append(anchoring.logicalGeometry(table)); });
+
+    container.resize(300, 100);
+    EXPECT_EQ(heard, (QList<QRect> { QRect(10, 150, 200, -60) }));
+    EXPECT_EQ(anchoring.logicalGeometry(table), QRect(10, 150, 200, -60));
+    EXPECT_EQ(table->geometry(), QRect(10, 150, 200, 0));
+    container.resize(300, 200);
+    EXPECT_EQ(table->geometry(), QRect(10, 150, 200, 40));
+
+    // A change made to the widget directly while nobody places it is still taken over.
+    table->resize(120, 40);
+    EXPECT_EQ(anchoring.logicalGeometry(table), QRect(10, 150, 120, 40));
 }
 
 TEST(Anchoring, AFixedSizeWindowStaysFixedAtItsFittedWidth)

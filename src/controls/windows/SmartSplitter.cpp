@@ -145,7 +145,12 @@ void SmartSplitter::showEvent(QShowEvent *event)
 
 QPoint SmartSplitter::logicalPoint(const QPointF &widgetPoint) const
 {
-    return widgetPoint.toPoint() + m_control->drawnOffset();
+    // A pointer far outside the window gives the nearest Integer, not an overflow.
+    const QPoint offset = m_control->drawnOffset();
+    const auto coordinate = [](double value, int offset) {
+        return Numbers::saturated(qint64(Numbers::toInteger(std::round(value))) + offset);
+    };
+    return QPoint(coordinate(widgetPoint.x(), offset.x()), coordinate(widgetPoint.y(), offset.y()));
 }
 
 void SmartSplitter::mousePressEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "platform/windows/Anchoring.h"
 
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,6 +30,11 @@ WidgetPlacement *WidgetPlacement::find(const QWidget *widget)
 
 void WidgetPlacement::takeOverWidgetChanges() const
 {
+    // Qt sends the move and resize events from inside setGeometry(): a
+    // listener that reads the rectangle then sees what apply() is giving
+    // Qt, with a size clamped to 0, and that is no change from outside.
+    if (m_applying)
+        return;
     const QRect actual = m_widget->geometry();
     if (actual == m_applied)
         return;
@@ -85,8 +91,10 @@ QRect WidgetPlacement::qtGeometry() const
 void WidgetPlacement::apply()
 {
     const QRect wanted = qtGeometry();
-    if (m_widget->geometry() != wanted)
+    if (m_widget->geometry() != wanted) {
+        const QScopedValueRollback applying(m_applying, true);
         m_widget->setGeometry(wanted);
+    }
     // Qt may hold the widget to its minimum or maximum size.
     m_applied = m_widget->geometry();
 }

@@ -16,7 +16,9 @@ class QWidget;
 //
 // A change made to the widget directly (setGeometry) is taken over, side by
 // side, the next time the rectangle is read: a size below 1 stays where the
-// change left that side alone.
+// change left that side alone. Whoever reads the rectangle while the
+// placement itself gives Qt the widget's geometry (a listener of the resize
+// event Qt sends then) gets the logical rectangle.
 class WidgetPlacement : public QObject
 {
     Q_OBJECT
@@ -56,4 +58,5 @@ private:
     bool m_keptInsideParent = false;
     mutable QRect m_logical; // may hold sizes below 1; never normalised
     mutable QRect m_applied; // what Qt took the last time
+    bool m_applying = false; // inside the widget's setGeometry()
 };
