@@ -593,15 +593,17 @@ void SmartSplitterModel::adjustAttachedControls(int distance, bool proportional)
         if (!a.shouldMove && !a.shouldResize) {
             const LogicalRect now = c->rect();
             const int tolerance = isVertical ? 1 : 2;
-            if (a.behind ? position() + tolerance < farEdgeOf(now)
-                         : startOf(now) < position() + thickness() - tolerance)
+            const long long at = position();
+            if (a.behind ? at + tolerance < farEdgeOf(now) : startOf(now) < at + thickness() - tolerance)
                 show = false;
         }
         if (const SplitterControl *p = c->parentControl(); p && !c->isKind(ControlKind::SmartSplitter)) {
             const LogicalRect inner = c->rect();
             const LogicalRect outer = p->rect();
-            if (inner.left < outer.left || outer.left + outer.width < inner.left + inner.width || inner.top < outer.top
-                || outer.top + outer.height < inner.top + inner.height)
+            // Wide sums: rectangles may lie near the ends of the Integer range.
+            const auto end = [](int start, int size) { return static_cast<long long>(start) + size; };
+            if (inner.left < outer.left || end(outer.left, outer.width) < end(inner.left, inner.width)
+                || inner.top < outer.top || end(outer.top, outer.height) < end(inner.top, inner.height))
                 show = false;
         }
         if (c->isVisible() != show)
