@@ -120,6 +120,10 @@ bool EditorApplication::Event_UnhandledException(const QString &message)
 
 void EditorApplication::Event_Open()
 {
+    // Each start-up tells its own outcome: what an earlier one reached does
+    // not let this one write the preferences or skip its first window.
+    m_startupFailed = false;
+    m_preferencesReached = false;
     KeyboardManagement::InitKeyboardManagement();
 
     if (!HamNoSysTokens::InitHamNosysTokens()) {

@@ -129,6 +129,13 @@ void LexiconGateway::dropConnection()
     QSqlDatabase::removeDatabase(name);
 }
 
+void LexiconGateway::close()
+{
+    dropConnection();
+    m_databaseType.clear();
+    m_databaseReference.clear();
+}
+
 bool LexiconGateway::attempt(const ConnectionSettings &settings)
 {
     if (!isKnownType(settings.type))

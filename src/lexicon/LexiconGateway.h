@@ -49,6 +49,9 @@ public:
     QString DatabaseType() const { return m_databaseType; }
     QString databasereference() const { return m_databaseReference; }
     bool isConnected() const;
+    // Ends the connection: EditorData invalid, no type and no reference, as
+    // before the first attempt.
+    void close();
 
     // The configuration found at start-up: "DatabaseConnection.txt" beside the
     // program, or else "SignData.rsd" there as a local database; none without.

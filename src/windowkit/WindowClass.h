@@ -17,6 +17,8 @@ public:
     {
         s_cast = [](QWidget *window) -> T * { return dynamic_cast<T *>(window); };
     }
+    // Forgets the class again (a probe class that a test registered).
+    static void unregisterClass() { s_cast = nullptr; }
     static bool isRegistered() { return bool(s_cast); }
     // The window as T (a subclass counts), or null.
     static T *tryCast(QWidget *window) { return window && s_cast ? s_cast(window) : nullptr; }

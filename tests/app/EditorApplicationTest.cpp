@@ -27,11 +27,15 @@ protected:
         Preferences::Reset();
         RecentFilesManager::Clear();
     }
+    // The tests that run the start-up leave the application as they found it:
+    // no lexicon connection, no intonation marks.
     void TearDown() override
     {
         closeAllWindows();
         Preferences::Reset();
         RecentFilesManager::Clear();
+        App().gateway().close();
+        App().IntonationMarks.reset();
     }
     RecordingPrompter prompter;
     TestFolder folder;
@@ -67,7 +71,9 @@ TEST_F(EditorApplicationTest, QuitWritesThePreferencesOnlyWhenStartUpReadThem)
                                "<array/></item><item><key>Mine</key><string>kept</string></item></dictionary>"
                                "</TransportableItem>";
     folder.write(Preferences::FileName(), earlier);
-    // Start-up has not read the preferences: the quit leaves the file alone.
+    // A start-up that ends before the preferences (here: no symbol tables)
+    // has not read them: the quit leaves the file alone.
+    App().Event_Open();
     ASSERT_FALSE(App().preferencesLoaded());
     App().Event_Close();
     EXPECT_EQ(folder.read(Preferences::FileName()), earlier);

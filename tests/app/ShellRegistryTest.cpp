@@ -49,4 +49,5 @@ TEST(ShellRegistry, AWindowClassCountsOnceItsCodeRegisteredIt)
     // The document window registered itself when the program started.
     EXPECT_TRUE(WindowClass<TextWindow>::isRegistered());
     EXPECT_THROW(WindowGlobals::CastToTextWindow(&palette), IllegalCastException);
+    WindowClass<PaletteProbe>::unregisterClass();
 }

@@ -123,8 +123,11 @@ TEST_F(ClassifierChooserTest, TheEntryPointRunsTheChooser)
             if (pickClassifier)
                 c.classifiers->selectRow(1);
             leave(c, way, c.SelectCL, c.Cancel, c.DelCL);
-            if (c.isVisible()) // Select without a classifier does nothing at all
+            if (!pickClassifier) {
+                // Select without a classifier does nothing at all: the window stays.
+                EXPECT_TRUE(c.isVisible());
                 leave(c, Way::Cancel, c.SelectCL, c.Cancel);
+            }
             hidden = !c.isVisible();
         });
         const QString result = Editors::ChooseClassifier(preset);
@@ -141,6 +144,19 @@ TEST_F(ClassifierChooserTest, TheEntryPointRunsTheChooser)
     EXPECT_EQ(prompter.events().size(), 6);
 }
 
+// The classifier "am" row 0 as the avatar gets it.
+const QString FistPreview = QStringLiteral("<sigml>\r"
+                                           "\t<hns_sign gloss=\"Orvik Classifier Preview\">\r"
+                                           "\t\t<hamnosys_manual>\r"
+                                           "\t\t\t<hamfist/>\r"
+                                           "\t\t\t<hamthumboutmod/>\r"
+                                           "\t\t\t<hamextfingero/>\r"
+                                           "\t\t\t<hampalml/>\r"
+                                           "\t\t</hamnosys_manual>\r"
+                                           "  </hns_sign>\r"
+                                           "</sigml>");
+
+// The preview acts on the shown chooser and leaves it open and unanswered.
 TEST_F(ClassifierChooserTest, PreviewSendsTheBareClassifierOrShowsItWithOption)
 {
     QStringList sent;
@@ -151,26 +167,33 @@ TEST_F(ClassifierChooserTest, PreviewSendsTheBareClassifierOrShowsItWithOption)
         return &connection;
     });
     ViewerScope viewer([&](const QString &sigml) { shown.append(sigml); });
+    const QString preset = QStringLiteral("\uE000");
     ClassifierChooser chooser;
-    click(chooser.PushButton1);
-    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Please select a classifier.") });
-    EXPECT_TRUE(sent.isEmpty());
+    chooser.classifier = preset;
+    chooser.FillList();
+    EXPECT_TRUE(runChooser<ClassifierChooser>(prompter, chooser, [&](ClassifierChooser &c) {
+        click(c.PushButton1);
+        EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Please select a classifier.") });
+        EXPECT_TRUE(sent.isEmpty());
+        EXPECT_TRUE(c.isVisible());
 
-    selectHandshape(chooser, QStringLiteral("am"));
-    chooser.classifiers->selectRow(0);
-    click(chooser.PushButton1);
-    const QString expected = HamNoSysTokens::Tokens2Sigml(
-        QStringLiteral("hamfist,hamthumboutmod,hamextfingero,hampalml"), QStringLiteral("Orvik Classifier Preview"));
-    EXPECT_EQ(sent, QStringList { expected });
-    EXPECT_TRUE(shown.isEmpty());
-    {
-        KeysScope option(Qt::AltModifier);
-        click(chooser.PushButton1);
-        click(chooser.PushButton1);
-    }
-    EXPECT_EQ(shown, (QStringList { expected, expected }));
-    EXPECT_EQ(sent.size(), 1);
-    EXPECT_TRUE(chooser.isHidden() || chooser.result() == 0);
+        selectHandshape(c, QStringLiteral("am"));
+        c.classifiers->selectRow(0);
+        click(c.PushButton1);
+        EXPECT_EQ(sent, QStringList { FistPreview });
+        EXPECT_TRUE(shown.isEmpty());
+        {
+            KeysScope option(Qt::AltModifier);
+            click(c.PushButton1);
+            click(c.PushButton1);
+        }
+        EXPECT_EQ(shown, (QStringList { FistPreview, FistPreview }));
+        EXPECT_EQ(sent.size(), 1);
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(c.classifier, preset);
+        click(c.Cancel);
+    }));
+    EXPECT_EQ(chooser.classifier, preset);
 }
 
 TEST_F(ClassifierChooserTest, AnEmptyTableLeavesBothListsEmpty)
@@ -223,8 +246,6 @@ TEST_F(ClassifierChooserTest, KelvoReachesTheAvatarPlayer)
     chooser.classifiers->selectRow(0);
     click(chooser.PushButton1);
     ASSERT_TRUE(avatar.player().waitForTexts(1));
-    EXPECT_EQ(QString::fromUtf8(avatar.player().finished().at(0)),
-        HamNoSysTokens::Tokens2Sigml(QStringLiteral("hamfist,hamthumboutmod,hamextfingero,hampalml"),
-            QStringLiteral("Orvik Classifier Preview")));
+    EXPECT_EQ(QString::fromUtf8(avatar.player().finished().at(0)), FistPreview);
     EXPECT_TRUE(prompter.messages().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "notation/SAMPA.h"
 #include "support/Seams.h"
 #include "support/TestFolder.h"
+#include "support/TestServers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -241,17 +242,20 @@ TEST_F(MouthChooserTest, ExplanationsAndTheirMessage)
     EXPECT_EQ(Editors::ChooseMouth(QString()), QString());
 }
 
-// One film played offscreen through the player's own controller; without a
-// media back-end the player says so instead.
+// One film played offscreen through the player's own controller. The test
+// command installs the media back-end: under CI its absence fails the test;
+// elsewhere the player's notice is checked and the playback skipped, visibly.
 TEST_F(MouthChooserTest, FilmPlays)
 {
+    bool backEnd = true;
     whenShown<MouthChooser>(prompter, [&](MouthChooser &window) {
         EXPECT_EQ(window.clip->mapTo(&window, QPoint()), QPoint(196, 57));
         EXPECT_EQ(window.clip->size(), QSize(320, 256));
         selectRow(window, QStringLiteral("J01"));
         FilmPlayer &film = *window.clip;
         ASSERT_TRUE(film.film().endsWith(QLatin1String("J01.mov")));
-        if (!film.hasBackEnd()) {
+        backEnd = film.hasBackEnd();
+        if (!backEnd) {
             EXPECT_TRUE(film.notice->isVisible());
             EXPECT_EQ(film.notice->text(), FilmPlayer::noBackEndText());
             EXPECT_FALSE(film.playButton->isEnabled());
@@ -278,4 +282,9 @@ TEST_F(MouthChooserTest, FilmPlays)
     });
     Editors::ChooseMouth(QStringLiteral("[J01]"));
     EXPECT_TRUE(prompter.messages().isEmpty());
+    if (!backEnd) {
+        if (TestServers::serversRequired())
+            FAIL() << "no media back-end, but CI requires the film to play (install gstreamer1.0-plugins-good)";
+        GTEST_SKIP() << "no media back-end: only the notice was checked, the film did not play";
+    }
 }

@@ -85,6 +85,15 @@ TEST_F(PaletteMapTest, LinesOffThePagesMakeNoButton)
     EXPECT_EQ(map.buttons().at(1), (PaletteMap::Button { 2, 32, 30, 20, 20, 16, QStringLiteral("hamflathand") }));
 }
 
+// A page is a whole number: the fraction is cut off, never rounded.
+TEST_F(PaletteMapTest, AFractionalPageIsCut)
+{
+    const PaletteMap map = read(QStringLiteral("1\n2.7\t0\t0\thamfist\n6.6\t0\t0\thamfist\n0.6\t0\t0\thamfist\n"));
+    ASSERT_EQ(map.buttons().size(), 2);
+    EXPECT_EQ(map.buttons().at(0).page, 2);
+    EXPECT_EQ(map.buttons().at(1).page, 6);
+}
+
 TEST_F(PaletteMapTest, CaptionsJoinTheCharactersOfKnownNames)
 {
     const QString two = HamNoSysTokens::name2ham(QStringLiteral("hamfist"))

@@ -30,9 +30,11 @@ TEST(HTMLRender, ElementsBecomeRangesOfTheShownText)
     EXPECT_EQ(r.colors, QStringList { QStringLiteral("0\t2\t#ff0000") });
     EXPECT_EQ(r.fonts, QStringList { QStringLiteral("1\t3\tCourier") });
 
-    r = body(QStringLiteral("<h2>Lips</h2>"));
-    EXPECT_EQ(r.text, QStringLiteral("\rLips\r"));
-    EXPECT_EQ(r.headers, QStringList { QStringLiteral("1\t6\t2") });
+    for (const char *level : { "1", "2", "3" }) {
+        r = body(QStringLiteral("<h%1>Lips</h%1>").arg(QLatin1String(level)));
+        EXPECT_EQ(r.text, QStringLiteral("\rLips\r")) << level;
+        EXPECT_EQ(r.headers, QStringList { QStringLiteral("1\t6\t") + QLatin1String(level) });
+    }
 
     r = body(QStringLiteral("<ul><li>One</li><li>Two</li></ul>"));
     EXPECT_EQ(r.text, QStringLiteral("\r\r   \u2022 One\r   \u2022 Two\r"));
@@ -152,6 +154,10 @@ TEST(HTMLRender, BodyCutAndColours)
     EXPECT_EQ(r.backgroundColor, QColor(255, 255, 0));
     EXPECT_EQ(r.linkColor, QColor(0, 255, 0));
     EXPECT_EQ(r.textColor, QColor(0x11, 0x22, 0x33));
+    // "<body" and a tab cut as "<body" and a blank do.
+    r = Render(QStringLiteral("head<body\ttext=#ff0000><i>in</i></body>tail"), 12);
+    EXPECT_EQ(r.text, QStringLiteral("in"));
+    EXPECT_EQ(r.italics, QStringList { QStringLiteral("0\t2") });
     r = Render(QStringLiteral("<body text=#ff0000>unclosed"), 12);
     EXPECT_EQ(r.text, QStringLiteral("unclosed"));
     EXPECT_EQ(r.textColor, QColor(255, 0, 0));

@@ -6,7 +6,6 @@
 #include "document/windows/TextWindow.h"
 #include "platform/windows/RecordingPrompter.h"
 #include "sigml/KelvoManagement.h"
-#include "sigml/SiGML.h"
 #include "support/AvatarPlayer.h"
 #include "support/ConverterStandIn.h"
 #include "support/PreviewWindows.h"
@@ -41,6 +40,43 @@ QByteArray fiveUtterances()
     return text + "</signedtext>";
 }
 
+// The SiGML of utterance n of fiveUtterances(), as the signs are written:
+// G<n> with its mouth picture and notation, H<n> with neither.
+QString utteranceSiGML(int n)
+{
+    return QStringLiteral("\t<hns_sign gloss=\"G%1\">\r"
+                          "\t\t<hamnosys_nonmanual>\r"
+                          "\t\t\t<hnm_mouthpicture picture=\"m%1\"/>\r"
+                          "\t\t</hamnosys_nonmanual>\r"
+                          "\t\t<hamnosys_manual>\r"
+                          "\t\t\t<hamfist/>\r"
+                          "\t\t</hamnosys_manual>\r"
+                          "\t</hns_sign>\r"
+                          "\r"
+                          "\t<hns_sign gloss=\"H%1\">\r"
+                          "\t\t<hamnosys_nonmanual>\r"
+                          "\t\t</hamnosys_nonmanual>\r"
+                          "\t\t<hamnosys_manual>\r"
+                          "\t\t</hamnosys_manual>\r"
+                          "\t</hns_sign>\r"
+                          "\r")
+        .arg(n);
+}
+
+// Paragraph n of the SiGML+ export of fiveUtterances() through the echoing
+// converter stand-in: glosses numbered, each tab a line break and two blanks.
+QString paragraphSiGMLplus(int n)
+{
+    const QStringList lines
+        = { "<paragraph>", "<spoken>Sentence %1</spoken>", "<sigml>", "", "", "  <hns_sign gloss=\"1\">", "", "  ",
+              "  <hamnosys_nonmanual>", "", "  ", "  ", "  <hnm_mouthpicture picture=\"m%1\"/>", "", "  ",
+              "  </hamnosys_nonmanual>", "", "  ", "  <hamnosys_manual>", "", "  ", "  ", "  <hamfist/>", "", "  ",
+              "  </hamnosys_manual>", "", "  </hns_sign>", "", "", "  <hns_sign gloss=\"2\">", "", "  ",
+              "  <hamnosys_nonmanual>", "", "  ", "  </hamnosys_nonmanual>", "", "  ", "  <hamnosys_manual>", "", "  ",
+              "  </hamnosys_manual>", "", "  </hns_sign>", "", "</sigml>", "</paragraph>", "", "" };
+    return lines.join(u'\r').arg(n);
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -73,11 +109,6 @@ protected:
         }
     }
 
-    static QString played(TextWindow *window, int first, int count)
-    {
-        return SiGML::UtterancesSiGML(*window->document().root(), first, count);
-    }
-
     LoopbackAvatar avatar;
     AvatarPlayer &player = avatar.player();
     RecordingPrompter prompter;
@@ -92,19 +123,15 @@ TEST_F(DocumentAvatarTest, TheButtonPlaysTheBlockFromTheFirstSelectedRow)
     selectRows(window, { 4, 1 });
     QTest::mouseClick(window->KelvoSiGML, Qt::LeftButton);
     ASSERT_TRUE(player.waitForTexts(1));
-    const QString expected = played(window, 2, 2);
-    EXPECT_EQ(QString::fromUtf8(player.finished().at(0)), expected);
-    const MyXMLElement &root = *window->document().root();
-    EXPECT_EQ(expected,
-        SiGML::WrapSiGML(SiGML::ExtractSiGMLfromUtterance(*root.GetElement(2)) + u'\r'
-            + SiGML::ExtractSiGMLfromUtterance(*root.GetElement(3))));
+    EXPECT_EQ(QString::fromUtf8(player.finished().at(0)),
+        QStringLiteral("<sigml>\r") + utteranceSiGML(1) + u'\r' + utteranceSiGML(2) + QStringLiteral("</sigml>"));
 
     // One row: its signs alone.
     selectRows(window, { 0 });
     window->KelvoSiGML_Action();
     ASSERT_TRUE(player.waitForTexts(2));
     EXPECT_EQ(QString::fromUtf8(player.finished().at(1)),
-        SiGML::WrapSiGML(SiGML::ExtractSiGMLfromUtterance(*root.GetElement(1))));
+        QStringLiteral("<sigml>\r") + utteranceSiGML(0) + QStringLiteral("</sigml>"));
     EXPECT_EQ(prompter.messages(), QStringList());
     EXPECT_FALSE(window->GetNeedsSave());
 }
@@ -115,7 +142,7 @@ TEST_F(DocumentAvatarTest, NoSelection)
     window->utterances->clearSelection();
     window->KelvoSiGML_Action();
     EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("No sign selected.") }));
-    QTest::qWait(50);
+    ASSERT_TRUE(player.waitForEarlierConnections());
     EXPECT_EQ(player.connections(), 0u);
 }
 
@@ -130,8 +157,8 @@ TEST_F(DocumentAvatarTest, OptionOpensThePreview)
     }
     const QList<sigmlWindow *> previews = previewWindows();
     ASSERT_EQ(previews.size(), 2);
-    EXPECT_EQ(previews.at(0)->text(), played(window, 4, 1));
-    QTest::qWait(50);
+    EXPECT_EQ(previews.at(0)->text(), QStringLiteral("<sigml>\r") + utteranceSiGML(3) + QStringLiteral("</sigml>"));
+    ASSERT_TRUE(player.waitForEarlierConnections());
     EXPECT_EQ(player.connections(), 0u);
 }
 
@@ -168,9 +195,11 @@ TEST_F(DocumentExportTest, ExportSiGML)
     // The document's folder and its name less ".xml".
     EXPECT_EQ(prompter.lastProposedPath(), folder.filePath(QStringLiteral("Five.sigml")));
     EXPECT_EQ(prompter.lastFolder(), QFileInfo(folder.path()).absoluteFilePath());
-    EXPECT_EQ(contents(path), SiGML::DocumentSiGML(*window->document().root()).toUtf8());
-    EXPECT_TRUE(contents(path).startsWith("<sigml>\r\r\t<hns_sign gloss=\"G0\">"));
-    EXPECT_TRUE(contents(path).endsWith("\r\r</sigml>"));
+    // One line end before each utterance.
+    QString document = QStringLiteral("<sigml>\r");
+    for (int n = 0; n < 5; ++n)
+        document += u'\r' + utteranceSiGML(n);
+    EXPECT_EQ(contents(path), (document + QStringLiteral("</sigml>")).toUtf8());
     EXPECT_EQ(prompter.messages(), QStringList());
     EXPECT_FALSE(window->GetNeedsSave());
 
@@ -208,7 +237,13 @@ TEST_F(DocumentExportTest, ExportSiGMLplus)
     EXPECT_EQ(prompter.lastProposedPath(), QStringLiteral("five.SIGMLplus"));
     EXPECT_EQ(prompter.lastFolder(), QFileInfo(folder.path()).absoluteFilePath());
     EXPECT_EQ(converter.runs(), 5);
-    EXPECT_EQ(contents(path), (SiGML::GetSIGMLplus(*window->document().root(), nullptr) + u'\r').toUtf8());
+    QString expected = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
+                                      "<!DOCTYPE sigmlplus SYSTEM \"https://orvik-editor.org/Orvik/SiGMLPlus.dtd\">\r"
+                                      "<sigmlplus title=\"Five\">\r"
+                                      "\r");
+    for (int n = 0; n < 5; ++n)
+        expected += paragraphSiGMLplus(n);
+    EXPECT_EQ(contents(path), (expected + QStringLiteral("\r</sigmlplus>\r")).toUtf8());
     EXPECT_EQ(prompter.messages(), QStringList());
     EXPECT_FALSE(window->GetNeedsSave());
 }

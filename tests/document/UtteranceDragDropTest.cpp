@@ -452,7 +452,7 @@ TEST_F(UtteranceDragDropTest, AForgedOrStaleDragTextShowsOneInternalErrorAndKeep
         QString message;
     };
     const Case cases[] = {
-        { QStringLiteral("TextWindow;99;1;"), {}, NilObject },
+        { QStringLiteral("TextWindow;2000000000;1;"), {}, NilObject },
         { QStringLiteral("TextWindow;0;1;"), {}, NilObject },
         { QStringLiteral("TextWindow;-3;"), {}, NilObject },
         { QStringLiteral("TextWindow;%1;1;").arg(probeNumber), {},
@@ -497,7 +497,7 @@ TEST_F(UtteranceDragDropTest, AFailingItemEndsTheDropThere)
     TextWindow *source = open(QStringLiteral("source.orvik"), { utterance(QStringLiteral("A")) });
     TextWindow *target = open(QStringLiteral("target.orvik"), {});
     const QString good = folder.write(QStringLiteral("good.txt"), (dragTextOf(source) + "1;").toUtf8());
-    const QString forged = folder.write(QStringLiteral("forged.txt"), QByteArrayLiteral("TextWindow;99;1;"));
+    const QString forged = folder.write(QStringLiteral("forged.txt"), QByteArrayLiteral("TextWindow;2000000000;1;"));
     const QString after = folder.write(QStringLiteral("after.txt"), QByteArrayLiteral("After"));
     std::unique_ptr<QMimeData> data = files({ good, forged, after });
     dropBesideList(target, *data);

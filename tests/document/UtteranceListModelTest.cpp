@@ -20,6 +20,9 @@ TEST(UtteranceListModel, TwoColumnsOnlyTheSentenceEditable)
     EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model.data(model.index(0, 0), UtteranceListModel::BorderedRole).toBool());
     EXPECT_FALSE(model.data(model.index(1, 1), UtteranceListModel::BorderedRole).toBool());
+    // The sentence, wrapped, is drawn from the top of its cell; the glosses are centred.
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignTop));
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
 
     QSignalSpy edited(&model, &UtteranceListModel::cellTextEdited);
     EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("X")));

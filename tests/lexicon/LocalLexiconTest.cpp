@@ -28,21 +28,18 @@ ConnectionSettings localSettings(const QString &name)
     return settings;
 }
 
-// The token names of the HamNoSys symbol list (the data file when it is
-// there, else the reference list the data file is made from).
+// The token names of the shipped HamNoSys symbol list, in its second field;
+// empty when the file cannot be read.
 QSet<QString> hamnosysTokenNames()
 {
     QSet<QString> names;
-    for (const QString &path : { QStringLiteral(ORVIK_DATA_DIR) + QStringLiteral("/HamSymbols.txt"),
-             QStringLiteral(ORVIK_SOURCE_DIR) + QStringLiteral("/../shared/reference/hamnosys-symbols.tsv") }) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        // The symbol table holds the token name in its second field, the reference list in its first.
-        const int nameField = path.endsWith(QLatin1String(".txt")) ? 1 : 0;
-        for (const QByteArray &line : file.readAll().split('\n'))
-            names.insert(QString::fromUtf8(line.split('\t').value(nameField)).trimmed());
-        break;
+    QFile file(QStringLiteral(ORVIK_DATA_DIR) + QStringLiteral("/HamSymbols.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QString name = QString::fromUtf8(line.split('\t').value(1)).trimmed();
+        if (!name.isEmpty())
+            names.insert(name);
     }
     return names;
 }
@@ -102,6 +99,8 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
     EXPECT_GE(gateway.SQLValue(QStringLiteral("select count(*) from sampa")).toInt(), 50);
     EXPECT_GE(gateway.SQLValue(QStringLiteral("select count(*) from classifier")).toInt(), 15);
     const QSet<QString> tokens = hamnosysTokenNames();
+    ASSERT_GT(tokens.size(), 100) << "the shipped HamSymbols.txt is missing or unreadable";
+    ASSERT_TRUE(tokens.contains(QStringLiteral("hamflathand")));
     auto rows = gateway.SQLSelect(
         QStringLiteral("SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM sign"), true);
     ASSERT_NE(rows, nullptr);
@@ -110,7 +109,7 @@ TEST(LocalLexicon, Connect2DBOpensTheShippedLexiconWhenThereIsNoConnectionFile)
     QSet<QString> parts;
     while (!rows->atEnd()) {
         for (const QString &token : rows->field(QStringLiteral("hamnosys")).split(QLatin1Char(',')))
-            EXPECT_TRUE(tokens.isEmpty() || tokens.contains(token)) << token.toStdString();
+            EXPECT_TRUE(tokens.contains(token)) << token.toStdString();
         EXPECT_FALSE(rows->field(1).isEmpty());
         parts.insert(rows->field(2));
         for (int i = 5; i <= 7; ++i)

@@ -10,6 +10,9 @@
 #include "notation/HamNoSysTokens.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -339,6 +342,32 @@ TEST_P(QueryListboxTest, ReorderedRowsTakeTheirMarksAlong)
     EXPECT_EQ(column(0).first(), QStringLiteral("HAND"));
     EXPECT_TRUE(list.listModel()->isChanged(0));
     EXPECT_EQ(list.RowID(0), QStringLiteral("2"));
+}
+
+TEST_P(QueryListboxTest, DropsLandByTheRowsHalvesAndComeOnlyFromTheListItself)
+{
+    list.setRowsReorderable(true);
+    list.ChangeQuery(Glosses + QStringLiteral(" where signID < 5 order by signID"), true);
+    const QStringList before = column(0);
+    ASSERT_EQ(before.size(), 4);
+    const QRect second = list.visualRect(list.listModel()->index(1, 0));
+    EXPECT_EQ(list.dropRow(QPoint(second.center().x(), second.top() + 1)), 1);
+    EXPECT_EQ(list.dropRow(QPoint(second.center().x(), second.bottom() - 1)), 2);
+    EXPECT_EQ(list.dropRow(QPoint(5, list.viewport()->height() - 2)), 4);
+
+    // Rows dragged from elsewhere (another list, another program) are refused
+    // on the way in and at the drop, and move nothing.
+    list.setListIndex(0);
+    QMimeData data;
+    data.setText(QStringLiteral("HAUS\tN\thamfist\r"));
+    const QPoint at(second.center().x(), second.bottom() - 1);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(list.viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(list.viewport(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(column(0), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

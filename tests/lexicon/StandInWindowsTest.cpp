@@ -11,8 +11,10 @@
 #include "support/WindowTestSupport.h"
 #include "windowkit/SaveChanges.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,37 @@ TEST_F(StandInWindows, TheWindowsReadTheServerButNeverWriteToIt)
     EXPECT_EQ(m_prompter.messages(), QStringList());
     EXPECT_EQ(m_folder->read(QStringLiteral("Export1.txt")).count('\n'), 8);
     EXPECT_TRUE(m_folder->read(QStringLiteral("Export1.txt")).contains("3\tGOOD\t"));
+}
+
+// A heading click that would fill the list again first asks about the edits;
+// Save cannot save on the server: it says so, and the list keeps its rows,
+// their order and their edits.
+TEST_F(StandInWindows, SaveInTheRefillQuestionRefuses)
+{
+    UpdateDB *window = UpdateDB::instance();
+    window->gloss->setText(QStringLiteral("o"));
+    window->SearchSign_Action();
+    QueryListModel *rows = window->signList->listModel();
+    const QString gloss = window->signList->Cell(0, UpdateDB::GlossColumn);
+    const QString id = window->signList->RowID(0);
+    ASSERT_FALSE(id.isEmpty());
+    window->signList->setCell(0, UpdateDB::GlossColumn, QStringLiteral("CHANGED"));
+    rows->setChanged(0, true);
+    const QStringList shown = rows->columnTexts(UpdateDB::GlossColumn);
+
+    QString question;
+    queueSaveChangesAnswer(m_prompter, SaveChanges::DoSave, &question);
+    QHeaderView *header = window->signList->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(UpdateDB::POSColumn) + 5, header->height() / 2));
+    EXPECT_EQ(question, QStringLiteral("Do you want to save changes in database?"));
+    EXPECT_EQ(m_prompter.messages(), QStringList { LexiconGateway::readOnlyMessage() });
+    EXPECT_EQ(rows->columnTexts(UpdateDB::GlossColumn), shown);
+    EXPECT_TRUE(window->hasChanges(0));
+    EXPECT_EQ(m_gateway.SQLValue(QStringLiteral("select gloss from sign where signID = ") + id), gloss);
+
+    queueSaveChangesAnswer(m_prompter, SaveChanges::DontSave);
+    EXPECT_TRUE(window->close());
 }
 
 TEST_F(StandInWindows, ListsSortThroughThePrefixedStatement)

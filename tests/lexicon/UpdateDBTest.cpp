@@ -472,6 +472,7 @@ TEST_P(UpdateDBTest, TheAvatarAndNewSignButtons)
 
     window->KelvoSiGML->click();
     EXPECT_EQ(m_prompter.messages(), QStringList { QStringLiteral("No sign selected.") });
+    ASSERT_TRUE(avatar.player().waitForEarlierConnections());
     EXPECT_EQ(avatar.player().connections(), 0u);
 
     // Rows 2 and 5 selected: as many rows from the first selected one on, 2

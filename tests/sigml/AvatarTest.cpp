@@ -10,7 +10,6 @@
 #include "support/AvatarPlayer.h"
 #include "support/SiGMLSeams.h"
 #include "support/TestFolder.h"
-#include "support/TestServers.h"
 
 #include <QPointer>
 #include <QTcpServer>
@@ -184,24 +183,22 @@ TEST_F(AvatarWire, PeerClosingAfterTheWholeText)
     EXPECT_EQ(prompter.messages(), QStringList());
 }
 
-// The one test on the player's real port: the program sends to 8052 unless told otherwise.
+// The program sends to 8052 unless told otherwise. The port is read off the
+// send itself, so that a real player listening there changes nothing; the
+// connection is dropped before it can deliver anything.
 TEST(AvatarPort, SendsGoToPort8052)
 {
     AvatarAddressScope address { QString() };
     AvatarPortScope port { 0 };
     RecordingPrompter prompter;
     ASSERT_EQ(KelvoManagement::AvatarPort(), 8052);
-    AvatarPlayer player;
-    if (!player.listen(8052)) {
-        if (TestServers::serversRequired())
-            FAIL() << "port 8052 on 127.0.0.1 is busy, but CI requires this test";
-        GTEST_SKIP() << "port 8052 on 127.0.0.1 is busy on this machine; the test needs to play the avatar there";
-    }
-    QPointer<KelvoSocket> socket = KelvoManagement::Send(QStringLiteral("<sigml>\r</sigml>"), false);
-    ASSERT_TRUE(player.waitForTexts(1));
-    EXPECT_EQ(player.finished().front(), QByteArray("<sigml>\r</sigml>"));
+    auto *socket = KelvoManagement::Send(QStringLiteral("<sigml>\r</sigml>"), false);
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(socket->port(), 8052);
+    EXPECT_EQ(socket->address(), QStringLiteral("127.0.0.1"));
+    EXPECT_NE(socket->state(), QAbstractSocket::UnconnectedState);
+    delete socket;
     EXPECT_EQ(KelvoManagement::KelvoIPAddress(), QStringLiteral("127.0.0.1"));
-    EXPECT_TRUE(QTest::qWaitFor([&socket] { return socket.isNull(); }, 10000));
     EXPECT_EQ(prompter.messages(), QStringList());
 }
 

@@ -112,6 +112,15 @@ TEST_F(SiGMLConverterRun, FailuresGiveNothing)
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(QLatin1String("/HNSSiGML.txt"))) << message.toStdString();
 
+    // Killed by a signal: the code a shell gives, 128 and the signal's number.
+    prompter.clear();
+    converter.setMode(QStringLiteral("signal:KILL"));
+    EXPECT_EQ(SiGML::ConvertHNSSiGML2GesturalSiGML(input), QString());
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages().first().startsWith(
+        QStringLiteral("Java execution error code: 137conversion failed***") + commandLine))
+        << prompter.messages().first().toStdString();
+
     // No document in the output is a failure too.
     prompter.clear();
     converter.setOutput("just text\n");
@@ -126,7 +135,7 @@ TEST_F(SiGMLConverterRun, FailuresGiveNothing)
     EXPECT_EQ(SiGML::ConvertHNSSiGML2GesturalSiGML(input), QString());
     EXPECT_EQ(prompter.messages(), QStringList());
 
-    EXPECT_EQ(converter.runs(), 3);
+    EXPECT_EQ(converter.runs(), 4);
     EXPECT_EQ(converter.leftovers(), QStringList());
 }
 

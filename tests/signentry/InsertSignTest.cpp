@@ -9,7 +9,6 @@
 #include "notation/HamNoSysTokens.h"
 #include "platform/windows/Anchoring.h"
 #include "platform/windows/RecordingPrompter.h"
-#include "sigml/SiGML.h"
 #include "signentry/windows/InsertSignW.h"
 #include "support/AvatarPlayer.h"
 #include "support/PreviewWindows.h"
@@ -261,12 +260,21 @@ TEST_F(InsertSignTest, TheAvatarSignsTheSignAsEnteredOrOptionShowsItsSiGML)
     LoopbackAvatar avatar;
     ASSERT_TRUE(avatar.isListening());
     enter(QStringLiteral("house"), QString(), QStringLiteral("hamflathand,hamextfingeru"), QStringLiteral("haUs"));
-    const QString expected = SiGML::WrapSiGML(SiGML::ExtractSiGML(
-        QStringLiteral("house"), QStringLiteral("hamflathand,hamextfingeru"), QStringLiteral("haUs")));
+    // The gloss as typed, not upper-cased.
+    const QString expected = QStringLiteral("<sigml>\r"
+                                            "\t<hns_sign gloss=\"house\">\r"
+                                            "\t\t<hamnosys_nonmanual>\r"
+                                            "\t\t\t<hnm_mouthpicture picture=\"haUs\"/>\r"
+                                            "\t\t</hamnosys_nonmanual>\r"
+                                            "\t\t<hamnosys_manual>\r"
+                                            "\t\t\t<hamflathand/>\r"
+                                            "\t\t\t<hamextfingeru/>\r"
+                                            "\t\t</hamnosys_manual>\r"
+                                            "\t</hns_sign>\r"
+                                            "</sigml>");
     click(window->KelvoSiGML);
     ASSERT_TRUE(avatar.player().waitForTexts(1));
     EXPECT_EQ(QString::fromUtf8(avatar.player().finished().at(0)), expected);
-    EXPECT_TRUE(expected.contains(QLatin1String("gloss=\"house\"")));
 
     KeysScope option(Qt::AltModifier);
     click(window->KelvoSiGML);

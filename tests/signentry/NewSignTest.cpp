@@ -301,6 +301,17 @@ TEST_F(NewSignTest, AHeadingClickSortsTheRowsUntilTheNextSearch)
     EXPECT_EQ(header->sortIndicatorSection(), -1);
 }
 
+TEST_F(NewSignTest, AHeadingClickSortsWithoutRegardToLetterCase)
+{
+    lexicon.add(4, QStringLiteral("glasshouse"), QStringLiteral("N"), QStringLiteral("hamfist"), QString());
+    searchGloss(QStringLiteral("HOUS"));
+    ASSERT_EQ(glosses().size(), 4);
+    QHeaderView *header = dialog->signList->horizontalHeader();
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_EQ(glosses(), QStringList({ "glasshouse", "GREENHOUSE", "HOUSE", "HOUSING" }));
+}
+
 TEST_F(NewSignTest, SearchFiltersByHamNoSysAndPartOfSpeech)
 {
     dialog->HamNoSys2->setText(ham("hamextfingeru"));

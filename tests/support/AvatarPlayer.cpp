@@ -1,7 +1,13 @@
 #include "support/AvatarPlayer.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTest>
+
+namespace {
+// What a probe carries; no SiGML text starts with a zero byte.
+const QByteArray ProbeText = QByteArrayLiteral("\0orvik player probe");
+} // namespace
 
 AvatarPlayer::AvatarPlayer()
 {
@@ -47,7 +53,7 @@ std::vector<QByteArray> AvatarPlayer::finished() const
 {
     std::vector<QByteArray> texts;
     for (std::size_t i = 0; i < m_received.size(); ++i) {
-        if (m_closed[i])
+        if (m_closed[i] && m_received[i] != ProbeText)
             texts.push_back(m_received[i]);
     }
     return texts;
@@ -56,6 +62,31 @@ std::vector<QByteArray> AvatarPlayer::finished() const
 bool AvatarPlayer::waitForTexts(std::size_t count, int milliseconds) const
 {
     return QTest::qWaitFor([this, count] { return finished().size() >= count; }, milliseconds);
+}
+
+bool AvatarPlayer::waitForEarlierConnections(int milliseconds)
+{
+    QCoreApplication::processEvents();
+    const std::size_t hungUpBefore = m_hungUp;
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port());
+    if (!probe.waitForConnected(milliseconds))
+        return false;
+    probe.write(ProbeText);
+    probe.disconnectFromHost();
+    const auto probeCame = [&] {
+        if (m_hangUp)
+            return m_hungUp > hungUpBefore && probe.state() == QAbstractSocket::UnconnectedState;
+        for (std::size_t i = 0; i < m_received.size(); ++i) {
+            if (m_closed[i] && m_received[i] == ProbeText)
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(probeCame, milliseconds))
+        return false;
+    ++m_probes;
+    return true;
 }
 
 LoopbackAvatar::LoopbackAvatar()

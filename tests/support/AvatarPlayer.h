@@ -29,10 +29,16 @@ public:
     // The texts of the connections that have ended, in the order they came.
     std::vector<QByteArray> finished() const;
     // Every connection that came, ended or not.
-    std::size_t connections() const { return m_received.size() + m_hungUp; }
+    std::size_t connections() const { return m_received.size() + m_hungUp - m_probes; }
     // Runs the event loop until count connections have ended; false when
     // they did not within the time.
     bool waitForTexts(std::size_t count, int milliseconds = 10000) const;
+    // Proves that no connection is still on its way: runs the pending events
+    // (a send may start on one), then puts a probe of its own behind every
+    // connection started so far and waits until it has come. Connections are
+    // accepted in the order they were made, so all earlier ones came first.
+    // The probe counts nowhere. False when it did not come within the time.
+    bool waitForEarlierConnections(int milliseconds = 10000);
 
 private:
     void accept();
@@ -41,6 +47,7 @@ private:
     bool m_hangUp = false;
     qint64 m_hangUpAfter = 0;
     std::size_t m_hungUp = 0;
+    std::size_t m_probes = 0;
     std::vector<QByteArray> m_received;
     std::vector<bool> m_closed;
     // Last, so that it goes first: its connections may still report on the way.

@@ -23,7 +23,7 @@ public:
 
     // False when no JDK was found at build time.
     bool available() const { return m_available; }
-    // "echo" (the default), "file:PATH", "fail:CODE", "failon:TEXT", "empty".
+    // "echo" (the default), "file:PATH", "fail:CODE", "failon:TEXT", "signal:NAME", "empty".
     void setMode(const QString &mode);
     // Prints these bytes on every run.
     void setOutput(const QByteArray &bytes);

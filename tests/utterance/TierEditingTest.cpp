@@ -392,6 +392,40 @@ TEST_F(TierEditingTest, EditorsThatWriteOnlyAChange)
     }
 }
 
+// The Hide box alone is a change: written and marked modified.
+TEST_F(TierEditingTest, TickingHideAloneIsAChange)
+{
+    const struct
+    {
+        int column;
+        SignElement::Action action;
+        const char *readName;
+        const char *given;
+        const char *chosen;
+        const char *hide;
+    } cases[] = {
+        { TierColumn::URL, SignElement::Action::Url, "URL", "http://a.org* *_blank* *Home* **false*",
+            "http://a.org* *_blank* *Home* **true*", "true" },
+        { TierColumn::Slide, SignElement::Action::Slide, "slide", "s.png* *main* **true*", "s.png* *main* **false*",
+            "false" },
+    };
+    const QString signs = openSign("A",
+        QStringLiteral("<url hide=\"false\"><address>http://a.org</address><target>_blank</target><label>Home</label>"
+                       "</url><slide hide=\"true\"><address>s.png</address><target>main</target></slide>"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.readName);
+        UtteranceWindow *window = openOn(utterance(signs));
+        choosers.queue({ { QString::fromUtf8(c.readName), QString::fromUtf8(c.chosen) } });
+        doubleClick(window, 0, c.column);
+        EXPECT_EQ(preset(QString::fromUtf8(c.readName)), QString::fromUtf8(c.given));
+        const auto action = SignElement::action(*sign(window, 1), c.action);
+        ASSERT_TRUE(action);
+        EXPECT_EQ(SignElement::attribute(action.get(), QStringLiteral("hide")), QString::fromUtf8(c.hide));
+        EXPECT_TRUE(father->GetNeedsSave());
+        reset();
+    }
+}
+
 TEST_F(TierEditingTest, LimbsFaceAndNotationChanges)
 {
     UtteranceWindow *window

@@ -308,18 +308,20 @@ TEST_F(UtteranceWindowTest, AWindowWithoutAnUtteranceHasNoRows)
 
 TEST_F(UtteranceWindowTest, LockedCellsShowTheFillColourAndNoText)
 {
-    TextWindow *father = openStory(QStringLiteral("<utterance spoken=\"s\">") + HouseSign + BigSign + "</utterance>");
+    const QString hand = QStringLiteral("<hand%1>hamflathand,hamextfingero,hampalmd</hand>");
+    const QString armSigns = QStringLiteral("<sign gloss=\"ARM\" signid=\"\"><mouth/><src/><gol/><loc/>%1<limbs/>"
+                                            "<facialexpression/><hamnosys>hamfist</hamnosys></sign>");
+    TextWindow *father = openStory(QStringLiteral("<utterance spoken=\"s\">") + HouseSign + BigSign
+        + armSigns.arg(hand.arg(QStringLiteral(" editable=\"false\""))) + armSigns.arg(hand.arg(QString()))
+        + "</utterance>");
     UtteranceWindow *window = openRow(father, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    // Row 0's SRC is locked, row 1's is not; both hold "12".
-    EXPECT_TRUE(window->signsModel()->isLocked(0, TierColumn::SRC));
-    EXPECT_FALSE(window->signsModel()->isLocked(1, TierColumn::SRC));
     EXPECT_FALSE(window->signsModel()->isLocked(0, TierColumn::Mouth));
     EXPECT_FALSE(window->signsModel()->isLocked(7, TierColumn::SRC));
     window->signs->selectAll();
 
-    const auto cellPixels = [window](int row) {
-        const QRect cell = window->signs->visualRect(window->signsModel()->index(row, TierColumn::SRC));
+    const auto cellPixels = [window](int row, int column) {
+        const QRect cell = window->signs->visualRect(window->signsModel()->index(row, column));
         // Inside the borders.
         return window->signs->viewport()->grab(cell.adjusted(1, 1, -2, -2)).toImage();
     };
@@ -331,13 +333,27 @@ TEST_F(UtteranceWindowTest, LockedCellsShowTheFillColourAndNoText)
         return true;
     };
     const QColor fill = window->signs->palette().color(QPalette::Window);
-    EXPECT_TRUE(uniform(cellPixels(0), fill));
-    EXPECT_FALSE(uniform(cellPixels(1), cellPixels(1).pixelColor(0, 0)));
+    // Each pair holds the same text in the column, locked in the first row only.
+    const struct
+    {
+        int column;
+        int locked;
+        int open;
+    } cases[] = { { TierColumn::SRC, 0, 1 }, { TierColumn::Hand, 2, 3 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(TierColumn::heading(c.column).toStdString());
+        EXPECT_EQ(window->signsModel()->cellText(c.locked, c.column), window->signsModel()->cellText(c.open, c.column));
+        EXPECT_FALSE(window->signsModel()->cellText(c.open, c.column).isEmpty());
+        EXPECT_TRUE(window->signsModel()->isLocked(c.locked, c.column));
+        EXPECT_FALSE(window->signsModel()->isLocked(c.open, c.column));
+        EXPECT_TRUE(uniform(cellPixels(c.locked, c.column), fill));
+        EXPECT_FALSE(uniform(cellPixels(c.open, c.column), cellPixels(c.open, c.column).pixelColor(0, 0)));
+    }
 
     // Unlocked in the document: the text shows at the next paint, without a new reading.
     window->UpdateXML(1, QStringLiteral("src"), QStringLiteral("editable"), QStringLiteral("true"));
     EXPECT_FALSE(window->signsModel()->isLocked(0, TierColumn::SRC));
-    EXPECT_FALSE(uniform(cellPixels(0), fill));
+    EXPECT_FALSE(uniform(cellPixels(0, TierColumn::SRC), fill));
     EXPECT_TRUE(father->GetNeedsSave());
 }
 
@@ -617,6 +633,7 @@ TEST_F(UtteranceWindowTest, TheAvatarButtonPlaysTheBlockFromTheFirstSelectedSign
     UtteranceWindow *window = openRow(father, 0);
     QTest::mouseClick(window->KelvoSiGML, Qt::LeftButton);
     EXPECT_EQ(prompter.messages(), QStringList({ "No sign selected." }));
+    ASSERT_TRUE(avatar.player().waitForEarlierConnections());
     EXPECT_EQ(avatar.player().connections(), 0u);
 
     // Rows 0 and 2 selected: the signs of rows 0 and 1 are played.
@@ -626,8 +643,28 @@ TEST_F(UtteranceWindowTest, TheAvatarButtonPlaysTheBlockFromTheFirstSelectedSign
         window->signsModel()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::mouseClick(window->KelvoSiGML, Qt::LeftButton);
     ASSERT_TRUE(avatar.player().waitForTexts(1));
+    // HOUSE's location goes into its notation.
     EXPECT_EQ(QString::fromUtf8(avatar.player().finished().front()),
-        SiGML::WrapSiGML(SiGML::ExtractSiGMLfromUtterance(*window->contents, 1, 2)));
+        QStringLiteral("<sigml>\r"
+                       "\t<hns_sign gloss=\"HOUSE\">\r"
+                       "\t\t<hamnosys_nonmanual>\r"
+                       "\t\t\t<hnm_mouthpicture picture=\"haus\"/>\r"
+                       "\t\t</hamnosys_nonmanual>\r"
+                       "\t\t<hamnosys_manual>\r"
+                       "\t\t\t<hamfist/>\r"
+                       "\t\t\t<hamshoulders/>\r"
+                       "\t\t</hamnosys_manual>\r"
+                       "\t</hns_sign>\r"
+                       "\r"
+                       "\t<hns_sign gloss=\"BIG\">\r"
+                       "\t\t<hamnosys_nonmanual>\r"
+                       "\t\t</hamnosys_nonmanual>\r"
+                       "\t\t<hamnosys_manual>\r"
+                       "\t\t\t<hamflathand/>\r"
+                       "\t\t</hamnosys_manual>\r"
+                       "\t</hns_sign>\r"
+                       "\r"
+                       "</sigml>"));
     EXPECT_FALSE(father->GetNeedsSave());
 }
 

@@ -65,6 +65,8 @@ TEST_F(WindowMenuTest, ChoosingAnEntryBringsItsWindowToTheFront)
     auto *back = WindowMenuWindow::create<ProbeWindow>(QStringLiteral("Back"));
     auto *front = WindowMenuWindow::create<ProbeWindow>(QStringLiteral("Front"));
     ASSERT_TRUE(activate(front));
+    // The enabling pass drops the entries of windows that earlier tests closed.
+    Menu::instance().enableMenuItems();
     QAction *entry = Menu::windowMenu()->actions().at(4);
     ASSERT_EQ(entry->text(), "Back");
     entry->trigger();

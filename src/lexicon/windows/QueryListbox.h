@@ -118,6 +118,10 @@ public:
     // Moves the selected rows to stand before the row at destination
     // (ListCount(): the end); they stay selected.
     void moveSelectedRowsTo(int destination);
+    // Where rows dropped at a point of the viewport go, as moveSelectedRowsTo
+    // counts it: before the row under the point, after it from its lower half
+    // on, at the end below the last row.
+    int dropRow(const QPoint &position) const;
 
 Q_SIGNALS:
     void OpenItem();
@@ -162,7 +166,6 @@ private:
     void columnsFromStatement(int fieldCount);
     const TypeAheadIndex &typeAheadIndex();
     void typeAheadStale();
-    int dropRow(const QPoint &position) const;
     bool acceptsDrop(QDropEvent *event) const;
 
     QueryListModel *m_model = nullptr;

@@ -47,7 +47,7 @@ TEST_F(AvatarSendTest, OptionOpensAPreviewInstead)
     EXPECT_EQ(windows.at(0)->text(), QStringLiteral("<sigml>\rB</sigml>"));
     EXPECT_TRUE(windows.at(0)->isVisible());
     EXPECT_FALSE(mySocket);
-    QTest::qWait(50);
+    ASSERT_TRUE(player.waitForEarlierConnections());
     EXPECT_EQ(player.connections(), 0u);
     EXPECT_EQ(KelvoManagement::KelvoIPAddress(), QStringLiteral("player.example"));
 }
@@ -74,7 +74,7 @@ TEST_F(AvatarSendTest, PlaySignsOfTheUtteranceWindow)
 
     SiGMLWindows::PlaySigns(utterance, 0, 0, mySocket);
     EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("No sign selected.") }));
-    QTest::qWait(50);
+    ASSERT_TRUE(player.waitForEarlierConnections());
     EXPECT_EQ(player.connections(), 2u);
 }
 

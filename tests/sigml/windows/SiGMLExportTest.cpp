@@ -21,6 +21,41 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Paragraph n of document() as the echoing stand-in leaves it: the input
+// with its glosses numbered, each tab turned into a line break and two blanks.
+QString paragraph(int n)
+{
+    return QStringLiteral("<paragraph>\r"
+                          "<spoken>s%1</spoken>\r"
+                          "<sigml>\r"
+                          "\r"
+                          "\r"
+                          "  <hns_sign gloss=\"1\">\r"
+                          "\r"
+                          "  \r"
+                          "  <hamnosys_nonmanual>\r"
+                          "\r"
+                          "  \r"
+                          "  \r"
+                          "  <hnm_mouthpicture picture=\"m%1\"/>\r"
+                          "\r"
+                          "  \r"
+                          "  </hamnosys_nonmanual>\r"
+                          "\r"
+                          "  \r"
+                          "  <hamnosys_manual>\r"
+                          "\r"
+                          "  \r"
+                          "  </hamnosys_manual>\r"
+                          "\r"
+                          "  </hns_sign>\r"
+                          "\r"
+                          "</sigml>\r"
+                          "</paragraph>\r"
+                          "\r")
+        .arg(n);
+}
+
 class SiGMLExportTest : public ::testing::Test
 {
 protected:
@@ -58,7 +93,14 @@ TEST_F(SiGMLExportTest, WritesTheWholeDocument)
         QList<RecordingPrompter::Event>({ { RecordingPrompter::Kind::SaveFile, QStringLiteral("Export SiGML+") } }));
     EXPECT_EQ(converter.runs(), 5);
     // The document and one line end.
-    EXPECT_EQ(contents(path), (SiGML::GetSIGMLplus(root, nullptr) + u'\r').toUtf8());
+    QString expected = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r"
+                                      "<!DOCTYPE sigmlplus SYSTEM \"https://orvik-editor.org/Orvik/SiGMLPlus.dtd\">\r"
+                                      "<sigmlplus title=\"Tale\">\r"
+                                      "\r");
+    for (int n = 1; n <= 5; ++n)
+        expected += paragraph(n);
+    expected += QStringLiteral("\r</sigmlplus>\r");
+    EXPECT_EQ(contents(path), expected.toUtf8());
     EXPECT_FALSE(ProgressWindow::instance()->isVisible());
     EXPECT_EQ(ProgressWindow::instance()->ProgressBar1->maximum(), 5);
     EXPECT_EQ(ProgressWindow::instance()->ProgressBar1->value(), 5);

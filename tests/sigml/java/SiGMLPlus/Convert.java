@@ -12,11 +12,12 @@ import java.nio.file.Paths;
 //   file:PATH       prints the bytes of PATH
 //   fail:CODE       prints a little text on both outputs and exits with CODE
 //   failon:TEXT     like fail:3 when the input holds TEXT, else echo
+//   signal:NAME     prints a little text, then is killed by the signal NAME
 //   empty           prints nothing
 // With ORVIK_CONVERTER_LOG naming a folder, each run leaves there run-N.args
 // (its arguments, one a line) and run-N.input (the input file's bytes).
 public class Convert {
-    public static void main(String[] args) throws IOException {
+    public static void main(String[] args) throws IOException, InterruptedException {
         if (args.length != 1) {
             System.err.println("usage: SiGMLPlus.Convert <input file>");
             System.exit(64);
@@ -40,6 +41,13 @@ public class Convert {
             System.out.flush();
             System.err.print(" (details)");
             System.exit(Integer.parseInt(mode.substring("fail:".length())));
+        } else if (mode.startsWith("signal:")) {
+            System.out.print("conversion failed");
+            System.out.flush();
+            String pid = Long.toString(ProcessHandle.current().pid());
+            new ProcessBuilder("sh", "-c", "kill -" + mode.substring("signal:".length()) + " " + pid).start().waitFor();
+            Thread.sleep(60000); // the signal ends it before
+            System.exit(66);
         } else if (!mode.equals("empty")) {
             System.err.println("unknown mode " + mode);
             System.exit(65);
