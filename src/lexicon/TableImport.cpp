@@ -2,6 +2,7 @@
 
 #include "lexicon/LexiconGateway.h"
 #include "platform/Folders.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -32,12 +33,12 @@ bool TableImport::run(const Import &import)
     for (const QString &line : lines) {
         const LineStatement statement = import.statementFor(line);
         if (!statement.refusal.isEmpty()) {
-            fail(db, inTransaction, import.failureMessage(line, statement.refusal));
+            fail(db, inTransaction, import.failureMessage(OutsideText::bounded(line), statement.refusal));
             return false;
         }
         db.SQLExecute(statement.statement, statement.values);
         if (db.DatabaseError()) {
-            fail(db, inTransaction, import.failureMessage(line, db.DatabaseErrorMessage()));
+            fail(db, inTransaction, import.failureMessage(OutsideText::bounded(line), db.DatabaseErrorMessage()));
             return false;
         }
     }
