@@ -54,15 +54,25 @@ QString converterClassPath()
     return QDir(Folders::programFolder()).filePath(QStringLiteral("SiGMLPlus/Convert.class"));
 }
 
+// A failure ends the build: the progress goes before the message, so that
+// the message is not shown over a window that still counts.
+void tell(SiGMLProgress *progress, const QString &text)
+{
+    if (progress)
+        progress->finish();
+    Prompter::instance().message(text);
+}
+
 // The failure as the converter reports it, its output cut to a size a
 // message box can show; explanation, when given, follows as a paragraph.
-void showJavaError(int code, const QString &output, const QString &inputPath, const QString &explanation = QString())
+void showJavaError(SiGMLProgress *progress, int code, const QString &output, const QString &inputPath,
+    const QString &explanation = QString())
 {
     QString text = QStringLiteral("Java execution error code: ") + QString::number(code) + OutsideText::bounded(output)
         + QStringLiteral("***") + SiGML::ConverterCommandLine(inputPath);
     if (!explanation.isEmpty())
         text += QStringLiteral("\n\n") + explanation;
-    Prompter::instance().message(text);
+    tell(progress, text);
 }
 
 // Where the converter is looked for, said when it could not run at all.
@@ -145,7 +155,7 @@ QString SiGML::ExecuteJava(const QString &inputPath, SiGMLProgress *progress)
     process.start(QStringLiteral("java"),
         { QStringLiteral("-cp"), Folders::programFolder(), QStringLiteral("SiGMLPlus.Convert"), inputPath });
     if (!process.waitForStarted(-1)) {
-        showJavaError(CommandNotFound, QString(), inputPath, converterMissingText());
+        showJavaError(progress, CommandNotFound, QString(), inputPath, converterMissingText());
         return QString();
     }
     process.closeWriteChannel();
@@ -175,13 +185,14 @@ QString SiGML::ExecuteJava(const QString &inputPath, SiGMLProgress *progress)
 
     switch (end) {
     case RunEnd::Cancelled:
-        Prompter::instance().message(
+        tell(progress,
             QStringLiteral("The SiGML+ export was cancelled: the converter was stopped and no file was written."));
         return QString();
     case RunEnd::TimedOut:
-        Prompter::instance().message(QStringLiteral("The converter did not finish within %1 s and was stopped: the "
-                                                    "SiGML+ export ended without writing a file.")
-                                         .arg(secondsText(s_timeLimit)));
+        tell(progress,
+            QStringLiteral("The converter did not finish within %1 s and was stopped: the "
+                           "SiGML+ export ended without writing a file.")
+                .arg(secondsText(s_timeLimit)));
         return QString();
     case RunEnd::Finished:
         break;
@@ -192,7 +203,7 @@ QString SiGML::ExecuteJava(const QString &inputPath, SiGMLProgress *progress)
         return output;
     // A killed converter counts as a shell counts it.
     const int code = process.exitStatus() == QProcess::CrashExit ? 128 + process.exitCode() : process.exitCode();
-    showJavaError(code, output + QString::fromLatin1(process.readAllStandardError()), inputPath,
+    showJavaError(progress, code, output + QString::fromLatin1(process.readAllStandardError()), inputPath,
         QFileInfo::exists(converterClassPath()) ? QString() : converterMissingText());
     return QString();
 }
@@ -205,7 +216,7 @@ QString SiGML::ConvertHNSSiGML2GesturalSiGML(const QString &sigml, SiGMLProgress
     // file; it goes with everything in it when the conversion ends.
     QTemporaryDir folder(QDir(Folders::temporaryFolder()).filePath(QStringLiteral("sigml-XXXXXX")));
     if (!folder.isValid()) {
-        Prompter::instance().message(QStringLiteral("HNSSimgl.txt missing"));
+        tell(progress, QStringLiteral("HNSSimgl.txt missing"));
         return QString();
     }
     const QString inputPath = folder.filePath(inputFileName());
@@ -227,7 +238,7 @@ QString SiGML::ConvertHNSSiGML2GesturalSiGML(const QString &sigml, SiGMLProgress
     const std::optional<QString> content = firstSigmlContent(cleaned);
     if (!content) {
         // Text without a document is no conversion.
-        showJavaError(0, output, inputPath,
+        showJavaError(progress, 0, output, inputPath,
             QStringLiteral("The converter ended without an error but gave no SiGML: its output holds no <sigml>."));
         return QString();
     }

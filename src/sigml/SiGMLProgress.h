@@ -16,6 +16,8 @@ public:
     virtual void start(int maximum) = 0;
     // Value of maximum.
     virtual void advance(int value) = 0;
+    // Hide. A failing conversion hides it before its message and the build
+    // ends with it again, so it may come twice.
     virtual void finish() = 0;
 
 Q_SIGNALS:

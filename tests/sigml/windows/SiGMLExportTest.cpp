@@ -26,6 +26,18 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Notes whether the progress window was up when each message came.
+class ProgressWatchingPrompter : public RecordingPrompter
+{
+public:
+    void message(const QString &text) override
+    {
+        progressShown.append(ProgressWindow::instance()->isVisible());
+        RecordingPrompter::message(text);
+    }
+    QList<bool> progressShown;
+};
+
 class SiGMLExportTest : public ::testing::Test
 {
 protected:
@@ -46,7 +58,7 @@ protected:
     }
 
     ConverterStandIn converter;
-    RecordingPrompter prompter;
+    ProgressWatchingPrompter prompter;
     QTemporaryDir folder;
 };
 
@@ -81,6 +93,7 @@ TEST_F(SiGMLExportTest, AFailingUtteranceEndsTheExport)
     ASSERT_EQ(prompter.events().size(), 1);
     EXPECT_EQ(prompter.events().first().kind, RecordingPrompter::Kind::Message);
     EXPECT_TRUE(prompter.messages().first().startsWith(QLatin1String("Java execution error code: 3")));
+    EXPECT_EQ(prompter.progressShown, QList<bool>({ false }));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("never.SIGMLplus"))));
     EXPECT_FALSE(ProgressWindow::instance()->isVisible());
     EXPECT_EQ(ProgressWindow::instance()->ProgressBar1->value(), 2);
@@ -137,6 +150,7 @@ TEST_F(SiGMLExportTest, CancelStopsAHangingConverter)
     for (const auto &cancel : cancels) {
         ++run;
         prompter.clear();
+        prompter.progressShown.clear();
         PaintCounter paints(window);
         bool visibleWhileRunning = false;
         int paintsWhileRunning = 0;
@@ -168,6 +182,8 @@ TEST_F(SiGMLExportTest, CancelStopsAHangingConverter)
                 "The SiGML+ export was cancelled: the converter was stopped and no file was written.") }))
             << run;
         EXPECT_EQ(prompter.events().size(), 1) << run;
+        // The window went before the message came.
+        EXPECT_EQ(prompter.progressShown, QList<bool>({ false })) << run;
         EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("never.SIGMLplus"))));
         EXPECT_FALSE(window->isVisible()) << run;
         EXPECT_EQ(converter.leftovers(), QStringList());
