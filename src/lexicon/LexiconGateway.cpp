@@ -4,6 +4,7 @@
 #include "lexicon/StoreType.h"
 #include "platform/Folders.h"
 #include "platform/NilObjectException.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 
 #include <QDir>
@@ -24,8 +25,9 @@ constexpr const char *kSqliteNotADatabase = "26";
 
 QString errorText(const QSqlError &error)
 {
+    // A server may quote a whole statement or value back.
     const QString text = error.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+    return text.isEmpty() ? QStringLiteral("Unknown database error") : OutsideText::bounded(text);
 }
 } // namespace
 

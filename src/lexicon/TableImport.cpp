@@ -2,6 +2,7 @@
 
 #include "lexicon/LexiconGateway.h"
 #include "platform/Folders.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -69,7 +70,7 @@ std::optional<int> TableImport::run(const Import &import)
             continue;
         LineStatement statement = import.statementFor(line, i + 1);
         if (!statement.refusal.isEmpty()) {
-            Prompter::instance().message(import.failureMessage(line, statement.refusal));
+            Prompter::instance().message(import.failureMessage(OutsideText::bounded(line), statement.refusal));
             return std::nullopt;
         }
         rows.append({ line, std::move(statement) });
@@ -86,7 +87,7 @@ std::optional<int> TableImport::run(const Import &import)
     for (const Row &row : std::as_const(rows)) {
         db.SQLExecute(row.statement.statement, row.statement.values);
         if (db.DatabaseError()) {
-            fail(db, inTransaction, import.failureMessage(row.line, db.DatabaseErrorMessage()));
+            fail(db, inTransaction, import.failureMessage(OutsideText::bounded(row.line), db.DatabaseErrorMessage()));
             return std::nullopt;
         }
     }

@@ -1,6 +1,7 @@
 #include "notation/NewNumbers.h"
 
 #include "platform/OutOfBoundsException.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 
 #include <QStringView>
@@ -289,7 +290,8 @@ QString NewNumbers::signObject(const QString &key)
         }
     }
     if (!found) {
-        Prompter::instance().message(QStringLiteral("Wie wird ") + key + QStringLiteral(" gebärdet?"));
+        Prompter::instance().message(
+            QStringLiteral("Wie wird ") + OutsideText::bounded(key) + QStringLiteral(" gebärdet?"));
         return QString();
     }
     s_mirror = found->mirrored;

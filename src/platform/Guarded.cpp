@@ -1,5 +1,6 @@
 #include "platform/Guarded.h"
 
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -12,7 +13,8 @@ Guard::Handler &installedHandler()
 
 QString Guard::internalErrorText(const QString &message)
 {
-    return QStringLiteral("Internal error: ") + message + QLatin1Char('\n') + QStringLiteral("Proceed with caution.");
+    return QStringLiteral("Internal error: ") + OutsideText::bounded(message) + QLatin1Char('\n')
+        + QStringLiteral("Proceed with caution.");
 }
 
 void Guard::setUnhandledExceptionHandler(Handler handler)

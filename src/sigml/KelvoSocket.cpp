@@ -3,6 +3,7 @@
 #include "sigml/KelvoManagement.h"
 
 #include "platform/Guarded.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,8 @@ QString KelvoSocket::ErrorMessage(QAbstractSocket::SocketError error)
 {
     switch (error) {
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("Avatar could not be found at ") + KelvoManagement::KelvoIPAddress();
+        return QStringLiteral("Avatar could not be found at ")
+            + OutsideText::bounded(KelvoManagement::KelvoIPAddress());
     case QAbstractSocket::ConnectionRefusedError:
     case QAbstractSocket::RemoteHostClosedError:
     case QAbstractSocket::SocketTimeoutError:

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 class MyXMLElement;
 class SiGMLProgress;
 
@@ -62,7 +64,8 @@ QString ExtractActions(const MyXMLElement &sign, int signNumber);
 // The SiGML+ document of a `signedtext` root: one paragraph per utterance
 // with its spoken text, its signs' actions and the converter's gestural
 // SiGML. Runs the converter once per utterance in document order; "" as soon
-// as one conversion gives "". progress may be null.
+// as one conversion gives "" (also one cancelled through progress, which
+// may be null).
 QString GetSIGMLplus(const MyXMLElement &root, SiGMLProgress *progress);
 // The file name a SiGML+ export proposes: name, or for an empty name the
 // root's `title` (raw) or "Untitled"; every ".xml" in it (letter case
@@ -76,15 +79,23 @@ QString SiGMLplusFileName(const MyXMLElement &root, const QString &name);
 // the text written to "HNSSiGML.txt" in a private temporary folder, the
 // converter run on it, its output (ISO Latin-1) cleaned and cut to the first
 // `sigml` element, and wrapped. "" when the file cannot be written, the
-// converter fails, prints nothing, or prints no `sigml` start tag (each
-// failure but an empty output shows its message).
-QString ConvertHNSSiGML2GesturalSiGML(const QString &sigml);
+// converter fails, is cancelled through progress (which may be null), runs
+// out of time, prints nothing, or prints no `sigml` start tag (each failure
+// but an empty output shows its message). The folder goes in every case.
+QString ConvertHNSSiGML2GesturalSiGML(const QString &sigml, SiGMLProgress *progress = nullptr);
 // Runs "java -cp <program folder> SiGMLPlus.Convert <inputPath>" as an
-// argument list and returns its standard output read as ISO Latin-1. When it
-// cannot start (127) or ends with another exit code than 0, shows "Java
-// execution error code: " + code + its output + "***" + the command line and
-// returns "".
-QString ExecuteJava(const QString &inputPath);
+// argument list and returns its standard output read as ISO Latin-1. The
+// event loop runs meanwhile, so windows keep painting. When it cannot start
+// (127) or ends with another exit code than 0, shows "Java execution error
+// code: " + code + its output + "***" + the command line (and where the
+// converter is expected, when it is missing) and returns "". A converter
+// still running when progress asks to cancel or when ConverterTimeLimit has
+// passed is killed; one message says which, and the result is "".
+QString ExecuteJava(const QString &inputPath, SiGMLProgress *progress = nullptr);
+// How long one converter run may take: 60 s. Tests shorten it; returns the
+// limit it replaces.
+std::chrono::milliseconds ConverterTimeLimit();
+std::chrono::milliseconds setConverterTimeLimit(std::chrono::milliseconds limit);
 // The converter's command line as a shell would take it, for messages only.
 QString ConverterCommandLine(const QString &inputPath);
 // Every ` gloss="..."` (letter case ignored) replaced by its ordinal number

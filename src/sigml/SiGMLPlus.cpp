@@ -88,7 +88,8 @@ QString SiGML::GetSIGMLplus(const MyXMLElement &root, SiGMLProgress *progress)
         if (spoken && !spoken->GetValue().isEmpty())
             text += QStringLiteral("<spoken>") + spoken->GetURLValue() + QStringLiteral("</spoken>\r");
 
-        const QString gestural = ConvertHNSSiGML2GesturalSiGML(WrapSiGML(ExtractSiGMLfromUtterance(*utterance)));
+        const QString gestural
+            = ConvertHNSSiGML2GesturalSiGML(WrapSiGML(ExtractSiGMLfromUtterance(*utterance)), progress);
         if (gestural.isEmpty()) {
             if (progress)
                 progress->finish();

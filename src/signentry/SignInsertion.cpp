@@ -1,6 +1,7 @@
 #include "signentry/SignInsertion.h"
 
 #include "lexicon/LexiconGateway.h"
+#include "platform/OutsideText.h"
 
 namespace {
 QString flag(bool value)
@@ -10,7 +11,7 @@ QString flag(bool value)
 
 QString failure(const QString &reason, const QString &gloss)
 {
-    return reason + QStringLiteral(" (insert ") + gloss + QLatin1Char(')');
+    return reason + QStringLiteral(" (insert ") + OutsideText::bounded(gloss) + QLatin1Char(')');
 }
 } // namespace
 

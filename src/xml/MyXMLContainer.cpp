@@ -5,6 +5,7 @@
 #include "platform/LargeBuffer.h"
 #include "platform/MacRoman.h"
 #include "platform/NilObjectException.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 #include "xml/ContentReader.h"
 #include "xml/LargePages.h"
@@ -147,7 +148,7 @@ QString MyXMLContainer::GetXMLString() const
             }
         } catch (const NilObjectException &) {
             Prompter::instance().message(QStringLiteral("Problem beim Sichern: MyXMLContainer.GetXMLString. ")
-                + sink.written().first(written).toString());
+                + OutsideText::bounded(sink.written().first(written).toString()));
             throw;
         }
     } catch (const NilObjectException &) {

@@ -2,13 +2,19 @@
 #include "SiGMLTestSupport.h"
 #include "support/ConverterStandIn.h"
 
+#include "support/SiGMLSeams.h"
+
 #include "platform/Folders.h"
 #include "platform/windows/RecordingPrompter.h"
 #include "sigml/SiGML.h"
+#include "sigml/SiGMLProgress.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +134,9 @@ TEST_F(SiGMLConverterRun, FailuresGiveNothing)
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages().first().startsWith(
         QStringLiteral("Java execution error code: 0just text\n***") + commandLine));
+    EXPECT_TRUE(prompter.messages().first().endsWith(QStringLiteral(
+        "/HNSSiGML.txt\n\nThe converter ended without an error but gave no SiGML: its output holds no <sigml>.")))
+        << prompter.messages().first().toStdString();
 
     // An empty output says nothing.
     prompter.clear();
@@ -139,20 +148,117 @@ TEST_F(SiGMLConverterRun, FailuresGiveNothing)
     EXPECT_EQ(converter.leftovers(), QStringList());
 }
 
-TEST_F(SiGMLConverterRun, MissingJavaIsExitCode127)
+// Without java on the PATH (the exit code a shell gives, 127) or without the
+// class in the program folder (java's own 1), the message says where the
+// converter belongs after the run-together report.
+TEST_F(SiGMLConverterRun, MissingConverterSaysWhereItBelongs)
 {
-    const QByteArray path = qgetenv("PATH");
-    QTemporaryDir emptyFolder;
-    qputenv("PATH", emptyFolder.path().toLocal8Bit());
-    const QString result = SiGML::ConvertHNSSiGML2GesturalSiGML(SiGML::WrapSiGML(QString()));
-    qputenv("PATH", path);
-
-    EXPECT_EQ(result, QString());
+    const QString where = QStringLiteral(
+        "\n\nThe converter is expected as SiGMLPlus/Convert.class beside the program (%1/SiGMLPlus/Convert.class), and "
+        "java must be on the PATH.")
+                              .arg(converter.programFolder());
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir emptyFolder;
+        qputenv("PATH", emptyFolder.path().toLocal8Bit());
+        const QString result = SiGML::ConvertHNSSiGML2GesturalSiGML(SiGML::WrapSiGML(QString()));
+        qputenv("PATH", path);
+        EXPECT_EQ(result, QString());
+    }
     ASSERT_EQ(prompter.messages().size(), 1);
-    EXPECT_TRUE(prompter.messages().first().startsWith(QStringLiteral("Java execution error code: 127***java -cp ")))
-        << prompter.messages().first().toStdString();
+    QString message = prompter.messages().first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Java execution error code: 127***java -cp ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("/HNSSiGML.txt") + where)) << message.toStdString();
     EXPECT_EQ(converter.runs(), 0);
+
+    prompter.clear();
+    ASSERT_TRUE(QFile::remove(QDir(converter.programFolder()).filePath(QStringLiteral("SiGMLPlus/Convert.class"))));
+    EXPECT_EQ(SiGML::ConvertHNSSiGML2GesturalSiGML(SiGML::WrapSiGML(QString())), QString());
+    ASSERT_EQ(prompter.messages().size(), 1);
+    message = prompter.messages().first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Java execution error code: 1"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("SiGMLPlus.Convert"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("/HNSSiGML.txt") + where)) << message.toStdString();
     EXPECT_EQ(converter.leftovers(), QStringList());
+}
+
+// A converter that prints 20 MB and fails: its output is cut in the message,
+// which keeps its fixed texts around it.
+TEST_F(SiGMLConverterRun, HugeOutputIsCutInTheMessage)
+{
+    converter.setMode(QStringLiteral("flood:20000000:1"));
+    EXPECT_EQ(SiGML::ConvertHNSSiGML2GesturalSiGML(SiGML::WrapSiGML(QString())), QString());
+    ASSERT_EQ(prompter.messages().size(), 1);
+    const QString message = prompter.messages().first();
+    EXPECT_LT(message.size(), 3000);
+    const QString line = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz"
+                                        "abcdefghijklmnopqrstu\n");
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Java execution error code: 1") + line.repeated(20)
+        + QStringLiteral("\u2026 (19998000 more characters)***java -cp ")))
+        << message.left(200).toStdString();
+    EXPECT_EQ(converter.leftovers(), QStringList());
+}
+
+// Asks to cancel as soon as the converter has started.
+class CancelOnceRunning : public SiGMLProgress
+{
+public:
+    explicit CancelOnceRunning(const ConverterStandIn &converter)
+    {
+        m_poll.setInterval(20);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this, &converter] {
+            if (converter.processId(1) == 0)
+                return;
+            m_poll.stop();
+            Q_EMIT cancelRequested();
+        });
+        m_poll.start();
+    }
+    void start(int) override { }
+    void advance(int) override { }
+    void finish() override { }
+
+private:
+    QTimer m_poll;
+};
+
+// A converter that hangs ends by Cancel or by the time limit: the process is
+// gone, its folder too, the result is "" and one message says which.
+TEST_F(SiGMLConverterRun, HangingConverterEndsByCancelOrTimeLimit)
+{
+    converter.setMode(QStringLiteral("hang:30"));
+    QElapsedTimer clock;
+    clock.start();
+    {
+        CancelOnceRunning cancel(converter);
+        EXPECT_EQ(SiGML::ConvertHNSSiGML2GesturalSiGML(SiGML::WrapSiGML(QString()), &cancel), QString());
+    }
+    EXPECT_EQ(prompter.messages(),
+        QStringList(
+            { QStringLiteral("The SiGML+ export was cancelled: the converter was stopped and no file was written.") }));
+    ASSERT_EQ(converter.runs(), 1);
+    EXPECT_FALSE(ConverterStandIn::processExists(converter.processId(1)));
+    EXPECT_EQ(converter.leftovers(), QStringList());
+
+    prompter.clear();
+    {
+        ConverterTimeLimitScope limit { std::chrono::milliseconds(4500) };
+        EXPECT_EQ(SiGML::ConvertHNSSiGML2GesturalSiGML(SiGML::WrapSiGML(QString())), QString());
+    }
+    EXPECT_EQ(prompter.messages(),
+        QStringList({ QStringLiteral("The converter did not finish within 4.5 s and was stopped: the SiGML+ export "
+                                     "ended without writing a file.") }));
+    ASSERT_EQ(converter.runs(), 2);
+    EXPECT_FALSE(ConverterStandIn::processExists(converter.processId(2)));
+    EXPECT_EQ(converter.leftovers(), QStringList());
+    // Neither waited for the converter's 30 s.
+    EXPECT_LT(clock.elapsed(), 25'000);
+}
+
+TEST(SiGMLConverterTimeLimit, SixtySecondsUnlessChanged)
+{
+    EXPECT_EQ(SiGML::ConverterTimeLimit(), std::chrono::seconds(60));
 }
 
 TEST_F(SiGMLConverterRun, NoTemporaryFolder)

@@ -166,7 +166,8 @@ TEST_F(SiGMLPlusDocument, AFailingUtteranceGivesNothing)
     const auto root = parsedElement(text + QStringLiteral("</signedtext>"));
 
     EXPECT_EQ(SiGML::GetSIGMLplus(*root, &progress), QString());
-    EXPECT_EQ(progress.events, QStringList({ "start 5", "advance 1", "advance 2", "finish" }));
+    // Hidden before the message, and again as the build ends.
+    EXPECT_EQ(progress.events, QStringList({ "start 5", "advance 1", "advance 2", "finish", "finish" }));
     EXPECT_EQ(converter.runs(), 3);
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages().first().startsWith(QLatin1String("Java execution error code: 3conversion failed")));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 const char *const ModeVariable = "ORVIK_CONVERTER_MODE";
@@ -86,6 +87,17 @@ QByteArray ConverterStandIn::input(int run) const
 {
     QFile file(logFile(QStringLiteral("run-%1.input"), run));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 ConverterStandIn::processId(int run) const
+{
+    QFile file(logFile(QStringLiteral("run-%1.pid"), run));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toLongLong() : 0;
+}
+
+bool ConverterStandIn::processExists(qint64 id)
+{
+    return id > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(id));
 }
 
 QStringList ConverterStandIn::leftovers() const

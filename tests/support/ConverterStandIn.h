@@ -23,7 +23,8 @@ public:
 
     // False when no JDK was found at build time.
     bool available() const { return m_available; }
-    // "echo" (the default), "file:PATH", "fail:CODE", "failon:TEXT", "signal:NAME", "empty".
+    // "echo" (the default), "file:PATH", "fail:CODE", "failon:TEXT", "signal:NAME", "empty",
+    // "hang:SECONDS", "flood:BYTES:CODE" (see tests/sigml/java).
     void setMode(const QString &mode);
     // Prints these bytes on every run.
     void setOutput(const QByteArray &bytes);
@@ -34,6 +35,10 @@ public:
     int runs() const;
     QStringList arguments(int run) const;
     QByteArray input(int run) const;
+    // The process id of a run, 0 before it has recorded it.
+    qint64 processId(int run) const;
+    // Whether a process of that id is still there.
+    static bool processExists(qint64 id);
     // Every file and folder left below the temporary folder.
     QStringList leftovers() const;
 

@@ -3,6 +3,7 @@
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/StoreType.h"
 #include "lexicon/windows/DBConnect.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 
 #include <QLineEdit>
@@ -43,8 +44,8 @@ bool LexiconConnector::Connect2DB(LexiconGateway &gateway)
         settings.password = dialog.Password;
         if (gateway.attempt(settings))
             return true;
-        Prompter::instance().message(QStringLiteral("Connection to \"") + dialog.DBName + QStringLiteral("\" failed! ")
-            + gateway.connectionErrorMessage() + QLatin1Char('\r')
+        Prompter::instance().message(QStringLiteral("Connection to \"") + OutsideText::bounded(dialog.DBName)
+            + QStringLiteral("\" failed! ") + gateway.connectionErrorMessage() + QLatin1Char('\r')
             + (LexiconGateway::isLocalType(settings.type) ? QStringLiteral("Please enter the database name.")
                                                           : QStringLiteral("Try again.")));
     }

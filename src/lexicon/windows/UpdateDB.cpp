@@ -9,6 +9,7 @@
 #include "lexicon/windows/QueryListbox.h"
 #include "notation/HamNoSysTokens.h"
 #include "platform/Guarded.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 #include "platform/windows/Anchoring.h"
 #include "platform/windows/HamNoSysFont.h"
@@ -350,7 +351,7 @@ void UpdateDB::InsertSign_Action()
 
 QString UpdateDB::failureText(const QString &reason, const QString &operation, int row) const
 {
-    return reason + QStringLiteral(" (") + operation + QLatin1Char(' ') + signList->Cell(row, GlossColumn)
+    return reason + QStringLiteral(" (") + operation + QLatin1Char(' ') + OutsideText::bounded(signList->Cell(row, GlossColumn))
         + QLatin1Char(')');
 }
 
@@ -534,7 +535,7 @@ bool UpdateDB::DeleteRec(int row)
 {
     const QString operation = QStringLiteral("delete");
     const QString idText = signList->Cell(row, SignIDColumn);
-    Prompter::instance().message(idText);
+    Prompter::instance().message(OutsideText::bounded(idText));
     const std::optional<qlonglong> signID = SignID::parse(idText);
     if (!signID) {
         showFailure(QStringLiteral("The signID \"%1\" is not a whole number").arg(idText), operation, row);

@@ -8,32 +8,34 @@
 #include "windowkit/FileTypes.h"
 #include "windowkit/ProgressWindow.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 
 namespace {
 
-// The shared progress window counting converted utterances. The converter
-// holds the event loop, so the window is drawn on request.
+// The shared progress window counting converted utterances; its Cancel
+// stops the converter that is running.
 class ProgressWindowProgress : public SiGMLProgress
 {
 public:
+    ~ProgressWindowProgress() override { finish(); }
+
     void start(int maximum) override
     {
         ProgressWindow *window = ProgressWindow::instance();
         window->ProgressBar1->setRange(0, maximum);
         window->ProgressBar1->setValue(0);
+        m_cancel = connect(window, &ProgressWindow::cancelRequested, this, &SiGMLProgress::cancelRequested);
         window->show();
-        // Once, so that the window is on the screen before the first run.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    void advance(int value) override
+    void advance(int value) override { ProgressWindow::instance()->ProgressBar1->setValue(value); }
+    void finish() override
     {
-        QProgressBar *bar = ProgressWindow::instance()->ProgressBar1;
-        bar->setValue(value);
-        bar->repaint();
+        disconnect(m_cancel);
+        ProgressWindow::instance()->hide();
     }
-    void finish() override { ProgressWindow::instance()->hide(); }
+
+private:
+    QMetaObject::Connection m_cancel;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "notation/HamNoSysTokens.h"
 #include "platform/Guarded.h"
 #include "platform/MacRoman.h"
+#include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 #include "utterance/windows/KeyDragText.h"
 #include "utterance/windows/SignTableModel.h"
@@ -135,7 +136,7 @@ void SignTableEditing::DropObject(UtteranceWindow &window, const QStringList &te
                 InsertNewSign(window, sign);
             break;
         case KeyDragText::Kind::Other:
-            Prompter::instance().message(text);
+            Prompter::instance().message(OutsideText::bounded(text));
             break;
         }
     }

@@ -9,9 +9,14 @@
 
 #include <QFile>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -56,6 +61,18 @@ QString paragraph(int n)
         .arg(n);
 }
 
+// Notes whether the progress window was up when each message came.
+class ProgressWatchingPrompter : public RecordingPrompter
+{
+public:
+    void message(const QString &text) override
+    {
+        progressShown.append(ProgressWindow::instance()->isVisible());
+        RecordingPrompter::message(text);
+    }
+    QList<bool> progressShown;
+};
+
 class SiGMLExportTest : public ::testing::Test
 {
 protected:
@@ -76,7 +93,7 @@ protected:
     }
 
     ConverterStandIn converter;
-    RecordingPrompter prompter;
+    ProgressWatchingPrompter prompter;
     QTemporaryDir folder;
 };
 
@@ -118,6 +135,7 @@ TEST_F(SiGMLExportTest, AFailingUtteranceEndsTheExport)
     ASSERT_EQ(prompter.events().size(), 1);
     EXPECT_EQ(prompter.events().first().kind, RecordingPrompter::Kind::Message);
     EXPECT_TRUE(prompter.messages().first().startsWith(QLatin1String("Java execution error code: 3")));
+    EXPECT_EQ(prompter.progressShown, QList<bool>({ false }));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("never.SIGMLplus"))));
     EXPECT_FALSE(ProgressWindow::instance()->isVisible());
     EXPECT_EQ(ProgressWindow::instance()->ProgressBar1->value(), 2);
@@ -137,6 +155,96 @@ TEST_F(SiGMLExportTest, CancelAndFailure)
     prompter.queueFileName(folder.filePath(QStringLiteral("missing/Tale.SIGMLplus")));
     SiGML::ExportSiGMLplus(root, QString());
     EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("Export failed") }));
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// A hanging converter: while it runs, the progress window paints and takes
+// Cancel (its button or Escape), which kills the converter; nothing is
+// saved, the window goes and one message says the export was cancelled.
+TEST_F(SiGMLExportTest, CancelStopsAHangingConverter)
+{
+    converter.setMode(QStringLiteral("hang:30"));
+    const auto container = document();
+    const MyXMLElement &root = *container->GetElement(1);
+    ProgressWindow *window = ProgressWindow::instance();
+    EXPECT_EQ(window->CancelButton->text(), QStringLiteral("Cancel"));
+
+    const std::function<void()> cancels[] = {
+        [window] { QTest::mouseClick(window->CancelButton, Qt::LeftButton); },
+        [window] { QTest::keyClick(window, Qt::Key_Escape); },
+    };
+    int run = 0;
+    for (const auto &cancel : cancels) {
+        ++run;
+        prompter.clear();
+        prompter.progressShown.clear();
+        PaintCounter paints(window);
+        bool visibleWhileRunning = false;
+        int paintsWhileRunning = 0;
+        // Once the converter runs, ask for a repaint; once that came, cancel.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            if (converter.processId(run) == 0)
+                return;
+            visibleWhileRunning = window->isVisible();
+            if (paints.count == 0) {
+                window->update();
+                return;
+            }
+            paintsWhileRunning = paints.count;
+            poll.stop();
+            cancel();
+        });
+        poll.start();
+        prompter.queueFileName(folder.filePath(QStringLiteral("never.SIGMLplus")));
+        SiGML::ExportSiGMLplus(root, QString());
+
+        EXPECT_TRUE(visibleWhileRunning) << run;
+        EXPECT_GT(paintsWhileRunning, 0) << run;
+        EXPECT_EQ(converter.runs(), run);
+        EXPECT_FALSE(ConverterStandIn::processExists(converter.processId(run))) << run;
+        EXPECT_EQ(prompter.messages(),
+            QStringList({ QStringLiteral(
+                "The SiGML+ export was cancelled: the converter was stopped and no file was written.") }))
+            << run;
+        EXPECT_EQ(prompter.events().size(), 1) << run;
+        // The window went before the message came.
+        EXPECT_EQ(prompter.progressShown, QList<bool>({ false })) << run;
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("never.SIGMLplus"))));
+        EXPECT_FALSE(window->isVisible()) << run;
+        EXPECT_EQ(converter.leftovers(), QStringList());
+    }
+}
+
+// A converter that prints 20 MB and fails: the message box holds a bounded text.
+TEST_F(SiGMLExportTest, HugeConverterOutputGivesABoundedMessage)
+{
+    converter.setMode(QStringLiteral("flood:20000000:1"));
+    const auto container = document();
+    SiGML::ExportSiGMLplus(*container->GetElement(1), QString());
+
+    ASSERT_EQ(prompter.events().size(), 1);
+    const QString message = prompter.messages().first();
+    EXPECT_LT(message.size(), 3000);
+    EXPECT_TRUE(message.contains(QStringLiteral("\u2026 (19998000 more characters)***java -cp ")))
+        << message.left(200).toStdString();
+    EXPECT_FALSE(ProgressWindow::instance()->isVisible());
 }
 
 } // namespace

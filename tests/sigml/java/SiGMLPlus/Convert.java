@@ -14,8 +14,11 @@ import java.nio.file.Paths;
 //   failon:TEXT     like fail:3 when the input holds TEXT, else echo
 //   signal:NAME     prints a little text, then is killed by the signal NAME
 //   empty           prints nothing
+//   hang:SECONDS    does nothing for that long, then echoes
+//   flood:BYTES:CODE  prints that many bytes of text and exits with CODE
 // With ORVIK_CONVERTER_LOG naming a folder, each run leaves there run-N.args
-// (its arguments, one a line) and run-N.input (the input file's bytes).
+// (its arguments, one a line), run-N.input (the input file's bytes) and
+// run-N.pid (its process id).
 public class Convert {
     public static void main(String[] args) throws IOException, InterruptedException {
         if (args.length != 1) {
@@ -31,6 +34,14 @@ public class Convert {
         if (mode.startsWith("failon:")) {
             String marker = mode.substring("failon:".length());
             mode = new String(input, StandardCharsets.UTF_8).contains(marker) ? "fail:3" : "echo";
+        }
+        if (mode.startsWith("hang:")) {
+            try {
+                Thread.sleep(1000L * Long.parseLong(mode.substring("hang:".length())));
+            } catch (InterruptedException e) {
+                System.exit(66);
+            }
+            mode = "echo";
         }
         if (mode.equals("echo")) {
             print(input);
@@ -48,6 +59,10 @@ public class Convert {
             new ProcessBuilder("sh", "-c", "kill -" + mode.substring("signal:".length()) + " " + pid).start().waitFor();
             Thread.sleep(60000); // the signal ends it before
             System.exit(66);
+        } else if (mode.startsWith("flood:")) {
+            String[] parts = mode.substring("flood:".length()).split(":");
+            flood(Long.parseLong(parts[0]));
+            System.exit(Integer.parseInt(parts[1]));
         } else if (!mode.equals("empty")) {
             System.err.println("unknown mode " + mode);
             System.exit(65);
@@ -56,6 +71,17 @@ public class Convert {
 
     private static void print(byte[] bytes) {
         System.out.write(bytes, 0, bytes.length);
+        System.out.flush();
+    }
+
+    // Lines of 99 letters and a line feed, cut to the byte count.
+    private static void flood(long count) {
+        byte[] line = new byte[100];
+        for (int i = 0; i < 99; ++i)
+            line[i] = (byte) ('a' + i % 26);
+        line[99] = '\n';
+        for (long left = count; left > 0; left -= line.length)
+            System.out.write(line, 0, (int) Math.min(left, line.length));
         System.out.flush();
     }
 
@@ -68,5 +94,8 @@ public class Convert {
             ++run;
         Files.write(Paths.get(folder, "run-" + run + ".input"), input);
         Files.write(Paths.get(folder, "run-" + run + ".args"), String.join("\n", args).getBytes(StandardCharsets.UTF_8));
+        // Last: a test that sees the id knows the run is recorded whole.
+        Files.write(Paths.get(folder, "run-" + run + ".pid"),
+            Long.toString(ProcessHandle.current().pid()).getBytes(StandardCharsets.UTF_8));
     }
 }
