@@ -1,5 +1,7 @@
 #include "controls/windows/HTMLField.h"
 
+#include "support/CpuTimer.h"
+
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -203,6 +205,41 @@ TEST(HTMLFieldRender, RangesPastTheTextStyleWhatIsThere)
     EXPECT_EQ(field.toPlainText(), QStringLiteral("[IMAGE:  y"));
     ASSERT_EQ(field.bolds, QStringList { QStringLiteral("0\t11") });
     EXPECT_EQ(field.formatAt(9).fontWeight(), QFont::Bold);
+}
+
+} // namespace
+
+namespace {
+
+// Texts that took the field minutes when each record was merged on its own and
+// the tag loop looked again from its first tag; now each takes a moment (the
+// bound is on the thread's processor time and leaves room for sanitizers).
+TEST(HTMLFieldRender, LargeStyledTextsRenderAtOnce)
+{
+    struct Case
+    {
+        const char *what;
+        QString html;
+        qsizetype bolds;
+    };
+    QString runs;
+    for (int i = 0; i < 10000; ++i)
+        runs += QStringLiteral("<b>bold %1</b> <i>italic</i> ").arg(i);
+    const Case cases[] = {
+        { "20 000 runs", runs, 10000 },
+        { "100 000 nested", QStringLiteral("<b>").repeated(100000) + u'x' + QStringLiteral("</b>").repeated(100000),
+            100000 },
+        { "100 000 unclosed", QStringLiteral("<b>x <i>y ").repeated(50000), 0 },
+    };
+    for (const Case &c : cases) {
+        Field field;
+        CpuTimer timer;
+        timer.start();
+        field.Render(c.html);
+        field.grab();
+        EXPECT_LT(timer.elapsed(), 15000) << c.what;
+        EXPECT_EQ(field.bolds.size(), c.bolds) << c.what;
+    }
 }
 
 } // namespace
