@@ -2,6 +2,7 @@
 
 #include "support/CpuTimer.h"
 
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,8 +29,13 @@ public:
 
     using HTMLField::anchors;
     using HTMLField::bolds;
+    using HTMLField::colors;
+    using HTMLField::DoStyles;
+    using HTMLField::headers;
+    using HTMLField::italics;
     using HTMLField::linkColor;
     using HTMLField::links;
+    using HTMLField::sizes;
 
     // The format of the character at a 0-based offset of the shown text.
     QTextCharFormat formatAt(int offset) const
@@ -239,6 +245,65 @@ TEST(HTMLFieldRender, LargeStyledTextsRenderAtOnce)
         field.grab();
         EXPECT_LT(timer.elapsed(), 15000) << c.what;
         EXPECT_EQ(field.bolds.size(), c.bolds) << c.what;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Overlapping records of every kind styled at once come out as when each
+// record is merged on its own, one after the other in the order of the kinds.
+TEST(HTMLFieldRender, OverlappingRecordsStyleAsMergedOneByOne)
+{
+    QRandomGenerator random(106);
+    for (int round = 0; round < 20; ++round) {
+        Field field;
+        field.setPlainText(QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(2));
+        QTextDocument expected;
+        expected.setPlainText(field.toPlainText());
+        QTextCursor cursor(&expected);
+        const auto add = [&](QStringList &records, const QString &value, const QTextCharFormat &format) {
+            for (int n = 0; n < 6; ++n) {
+                const int start = random.bounded(-2, 54);
+                const int end = random.bounded(-2, 58);
+                records.append(QStringLiteral("%1\t%2\t%3").arg(start).arg(end).arg(value));
+                if (std::clamp(end, 0, 52) <= std::clamp(start, 0, 52))
+                    continue;
+                cursor.setPosition(std::clamp(start, 0, 52));
+                cursor.setPosition(std::clamp(end, 0, 52), QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(format);
+            }
+        };
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        add(field.bolds, QString(), bold);
+        QTextCharFormat italic;
+        italic.setFontItalic(true);
+        add(field.italics, QString(), italic);
+        QTextCharFormat header = bold;
+        header.setFontPointSize(18);
+        add(field.headers, QStringLiteral("2"), header);
+        QTextCharFormat size;
+        size.setFontPointSize(9);
+        add(field.sizes, QStringLiteral("9"), size);
+        QTextCharFormat colour;
+        colour.setForeground(QColor(0x11, 0x22, 0x33));
+        add(field.colors, QStringLiteral("#112233"), colour);
+        field.linkColor = QColor(0, 0, 255);
+        QTextCharFormat link;
+        link.setForeground(field.linkColor);
+        link.setFontUnderline(true);
+        add(field.links, QStringLiteral("x"), link);
+
+        field.DoStyles();
+        for (int offset = 0; offset < 52; ++offset) {
+            QTextCursor at(&expected);
+            at.setPosition(offset);
+            at.setPosition(offset + 1, QTextCursor::KeepAnchor);
+            ASSERT_EQ(field.formatAt(offset).properties(), at.charFormat().properties())
+                << "round " << round << " offset " << offset;
+        }
     }
 }
 
