@@ -62,12 +62,12 @@ double renderAndShow(const QString &html)
 }
 
 // Apart, so that callgrind counts each on its own (--toggle-collect).
-__attribute__((noinline)) double firstRenderAndShow(const QString &html)
+__attribute__((noinline, noipa)) double firstRenderAndShow(const QString &html)
 {
     return renderAndShow(html);
 }
 
-__attribute__((noinline)) double steadyRenderAndShow(const QString &html)
+__attribute__((noinline, noipa)) double steadyRenderAndShow(const QString &html)
 {
     return renderAndShow(html);
 }

@@ -84,7 +84,7 @@ qsizetype TagLoop::alive(qsizetype i)
     // Later look-ups jump straight there.
     while (i < n && m_skip[size_t(i)] > i && m_skip[size_t(i)] != j) {
         const qsizetype next = m_skip[size_t(i)];
-        m_skip[size_t(i)] = j;
+        m_skip[size_t(i)] = int(j);
         i = next;
     }
     return j;
@@ -99,7 +99,7 @@ qsizetype TagLoop::previousAlive(qsizetype i)
     // Later look-ups jump straight there.
     while (i > j && m_skipBack[size_t(i)] >= 0) {
         const qsizetype next = m_skipBack[size_t(i)] - 1;
-        m_skipBack[size_t(i)] = std::max(j + 1, m_front); // never past the front, where image texts go
+        m_skipBack[size_t(i)] = int(std::max(j + 1, m_front)); // never past the front, where image texts go
         i = next;
     }
     return j;
@@ -240,8 +240,8 @@ void TagLoop::removeEndTag(qsizetype at)
             break;
     }
     m_endTagStarts.erase(m_endTagStarts.lower_bound(at), m_endTagStarts.upper_bound(close));
-    m_skip[size_t(at)] = close + 1;
-    m_skipBack[size_t(close)] = at;
+    m_skip[size_t(at)] = int(close + 1);
+    m_skipBack[size_t(close)] = int(at);
     // Taking it out can bring a "<" and a "/" together.
     const qsizetype next = alive(close + 1);
     const qsizetype before = previousAlive(at - 1);

@@ -70,8 +70,8 @@ private:
     void repair(qsizetype i, bool inside);
 
     std::vector<QChar> m_text;
-    std::vector<qsizetype> m_skip; // > i: the marked run begins at i and ends before it
-    std::vector<qsizetype> m_skipBack; // >= 0: the marked run that ends at i begins there
+    std::vector<int> m_skip; // > i: the marked run begins at i and ends before it
+    std::vector<int> m_skipBack; // >= 0: the marked run that ends at i begins there
     std::vector<State> m_state;
     Counts m_textCount;
     Counts m_aliveCount;
