@@ -1,9 +1,12 @@
 #include "controls/HTMLRenderer.h"
 
 #include "controls/StyleRange.h"
+#include "controls/TagLoop.h"
 #include "platform/Numbers.h"
 
 #include <QHash>
+
+#include <optional>
 
 namespace HTMLRenderer {
 
@@ -167,23 +170,6 @@ void forEachTextRun(QStringView s, Visit visit)
     }
 }
 
-qsizetype strippedLength(QStringView s)
-{
-    qsizetype length = 0;
-    forEachTextRun(s, [&length](QStringView run) { length += run.size(); });
-    return length;
-}
-
-// The first "</" + name at or after from, the name in any letter case.
-qsizetype findEndTag(const QString &s, const QString &name, qsizetype from)
-{
-    for (qsizetype at = s.indexOf(QLatin1String("</"), from); at >= 0; at = s.indexOf(QLatin1String("</"), at + 1)) {
-        if (QStringView(s).mid(at + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0)
-            return at;
-    }
-    return -1;
-}
-
 using Attributes = QHash<QString, QString>;
 
 Attributes attributesOf(const QStringList &fields)
@@ -240,24 +226,15 @@ void recordElement(
 }
 
 // Takes the tags out of the working text, leftmost first, and records the
-// elements that it knows. Each round takes out at least one "<" and puts in
-// no new one, so the loop ends.
+// elements that it knows (TagLoop.h says how it stays linear).
 void takeOutTags(QString &s, double ownTextSize, Result &out)
 {
-    // Everything in front of the first "<" is final: each round looks on
-    // from where the last one took its tag out.
-    qsizetype p = 0;
+    TagLoop loop(s);
     for (;;) {
-        p = s.indexOf(u'<', p);
-        if (p < 0)
+        const std::optional<QString> tag = loop.takeFirstTag();
+        if (!tag)
             break;
-        const qsizetype q = s.indexOf(u'>', p);
-        if (q < 0)
-            break; // the rest stays as text
-        const QString tag = s.mid(p + 1, q - p - 1);
-        s.remove(p, q - p + 1);
-
-        const QStringList fields = tag.split(u' ');
+        const QStringList fields = tag->split(u' ');
         const QString name = fields.first();
         const Attributes attributes = attributesOf(fields);
 
@@ -265,26 +242,25 @@ void takeOutTags(QString &s, double ownTextSize, Result &out)
             const QString image = attributes.contains(QLatin1String("alt"))
                 ? QStringLiteral("[IMAGE: ") + attributes.value(QLatin1String("alt")) + u']'
                 : QStringLiteral("[IMAGE]");
-            s.insert(p, image);
+            const int start = loop.offset();
+            loop.insertAtFront(image);
             if (attributes.contains(QLatin1String("src")))
                 out.links.append(
-                    StyleRange::make(int(p), int(p + image.size()), attributes.value(QLatin1String("src"))));
+                    StyleRange::make(start, int(start + image.size()), attributes.value(QLatin1String("src"))));
             continue;
         }
         if (name.isEmpty() || name.startsWith(u'/'))
             continue;
 
-        // Nothing before p holds a "<": the first end tag lies after p.
-        const qsizetype c = findEndTag(s, name, p);
+        const qsizetype c = loop.findEndTag(name);
         if (c < 0)
             continue;
-        const int start = int(p);
-        const int end = int(p + strippedLength(QStringView(s).mid(p, c - p)));
-        const qsizetype close = s.indexOf(u'>', c);
-        if (close >= 0)
-            s.remove(c, close - c + 1);
+        const int start = loop.offset();
+        const int end = int(start + loop.strippedLengthUpTo(c));
+        loop.removeEndTag(c);
         recordElement(name, attributes, start, end, ownTextSize, out);
     }
+    s = loop.finish();
 }
 
 } // namespace

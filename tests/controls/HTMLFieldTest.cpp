@@ -1,5 +1,8 @@
 #include "controls/windows/HTMLField.h"
 
+#include "support/CpuTimer.h"
+
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,8 +29,13 @@ public:
 
     using HTMLField::anchors;
     using HTMLField::bolds;
+    using HTMLField::colors;
+    using HTMLField::DoStyles;
+    using HTMLField::headers;
+    using HTMLField::italics;
     using HTMLField::linkColor;
     using HTMLField::links;
+    using HTMLField::sizes;
 
     // The format of the character at a 0-based offset of the shown text.
     QTextCharFormat formatAt(int offset) const
@@ -203,6 +211,100 @@ TEST(HTMLFieldRender, RangesPastTheTextStyleWhatIsThere)
     EXPECT_EQ(field.toPlainText(), QStringLiteral("[IMAGE:  y"));
     ASSERT_EQ(field.bolds, QStringList { QStringLiteral("0\t11") });
     EXPECT_EQ(field.formatAt(9).fontWeight(), QFont::Bold);
+}
+
+} // namespace
+
+namespace {
+
+// Texts that took the field minutes when each record was merged on its own and
+// the tag loop looked again from its first tag; now each takes a moment (the
+// bound is on the thread's processor time and leaves room for sanitizers).
+TEST(HTMLFieldRender, LargeStyledTextsRenderAtOnce)
+{
+    struct Case
+    {
+        const char *what;
+        QString html;
+        qsizetype bolds;
+    };
+    QString runs;
+    for (int i = 0; i < 10000; ++i)
+        runs += QStringLiteral("<b>bold %1</b> <i>italic</i> ").arg(i);
+    const Case cases[] = {
+        { "20 000 runs", runs, 10000 },
+        { "100 000 nested", QStringLiteral("<b>").repeated(100000) + u'x' + QStringLiteral("</b>").repeated(100000),
+            100000 },
+        { "100 000 unclosed", QStringLiteral("<b>x <i>y ").repeated(50000), 0 },
+    };
+    for (const Case &c : cases) {
+        Field field;
+        CpuTimer timer;
+        timer.start();
+        field.Render(c.html);
+        field.grab();
+        EXPECT_LT(timer.elapsed(), 15000) << c.what;
+        EXPECT_EQ(field.bolds.size(), c.bolds) << c.what;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Overlapping records of every kind styled at once come out as when each
+// record is merged on its own, one after the other in the order of the kinds.
+TEST(HTMLFieldRender, OverlappingRecordsStyleAsMergedOneByOne)
+{
+    QRandomGenerator random(106);
+    for (int round = 0; round < 20; ++round) {
+        Field field;
+        field.setPlainText(QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(2));
+        QTextDocument expected;
+        expected.setPlainText(field.toPlainText());
+        QTextCursor cursor(&expected);
+        const auto add = [&](QStringList &records, const QString &value, const QTextCharFormat &format) {
+            for (int n = 0; n < 6; ++n) {
+                const int start = random.bounded(-2, 54);
+                const int end = random.bounded(-2, 58);
+                records.append(QStringLiteral("%1\t%2\t%3").arg(start).arg(end).arg(value));
+                if (std::clamp(end, 0, 52) <= std::clamp(start, 0, 52))
+                    continue;
+                cursor.setPosition(std::clamp(start, 0, 52));
+                cursor.setPosition(std::clamp(end, 0, 52), QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(format);
+            }
+        };
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        add(field.bolds, QString(), bold);
+        QTextCharFormat italic;
+        italic.setFontItalic(true);
+        add(field.italics, QString(), italic);
+        QTextCharFormat header = bold;
+        header.setFontPointSize(18);
+        add(field.headers, QStringLiteral("2"), header);
+        QTextCharFormat size;
+        size.setFontPointSize(9);
+        add(field.sizes, QStringLiteral("9"), size);
+        QTextCharFormat colour;
+        colour.setForeground(QColor(0x11, 0x22, 0x33));
+        add(field.colors, QStringLiteral("#112233"), colour);
+        field.linkColor = QColor(0, 0, 255);
+        QTextCharFormat link;
+        link.setForeground(field.linkColor);
+        link.setFontUnderline(true);
+        add(field.links, QStringLiteral("x"), link);
+
+        field.DoStyles();
+        for (int offset = 0; offset < 52; ++offset) {
+            QTextCursor at(&expected);
+            at.setPosition(offset);
+            at.setPosition(offset + 1, QTextCursor::KeepAnchor);
+            ASSERT_EQ(field.formatAt(offset).properties(), at.charFormat().properties())
+                << "round " << round << " offset " << offset;
+        }
+    }
 }
 
 } // namespace

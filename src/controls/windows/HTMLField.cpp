@@ -14,6 +14,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 HTMLField::HTMLField(QWidget *parent)
     : QTextEdit(parent)
@@ -98,10 +102,18 @@ void HTMLField::Render(const QString &html)
 
 void HTMLField::DoStyles()
 {
-    QTextCursor cursor(document());
     const int length = document()->characterCount() - 1;
+    // Every record as the format it merges over its range, in the order in
+    // which they apply: where two set the same property the later one wins.
+    struct Styled
+    {
+        int start;
+        int end;
+        QTextCharFormat format;
+    };
+    std::vector<Styled> styled;
     using Style = std::function<void(const QString &record, QTextCharFormat &format)>;
-    const auto apply = [&](const QStringList &records, const Style &style) {
+    const auto add = [&](const QStringList &records, const Style &style) {
         for (const QString &record : records) {
             // Only the part inside the text is styled; an empty or reversed
             // range styles nothing.
@@ -111,16 +123,13 @@ void HTMLField::DoStyles()
                 continue;
             QTextCharFormat format;
             style(record, format);
-            if (format.properties().isEmpty())
-                continue;
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(format);
+            if (!format.properties().isEmpty())
+                styled.push_back({ start, end, format });
         }
     };
-    apply(bolds, [](const QString &, QTextCharFormat &format) { format.setFontWeight(QFont::Bold); });
-    apply(italics, [](const QString &, QTextCharFormat &format) { format.setFontItalic(true); });
-    apply(headers, [](const QString &record, QTextCharFormat &format) {
+    add(bolds, [](const QString &, QTextCharFormat &format) { format.setFontWeight(QFont::Bold); });
+    add(italics, [](const QString &, QTextCharFormat &format) { format.setFontItalic(true); });
+    add(headers, [](const QString &record, QTextCharFormat &format) {
         format.setFontWeight(QFont::Bold);
         const double level = StyleRange::number(record, 3);
         if (level == 1.0)
@@ -130,25 +139,69 @@ void HTMLField::DoStyles()
         else if (level == 3.0)
             format.setFontPointSize(16);
     });
-    apply(fonts, [](const QString &record, QTextCharFormat &format) {
+    add(fonts, [](const QString &record, QTextCharFormat &format) {
         // A face without a name leaves the font as it is.
         const QString face = StyleRange::field(record, 3);
         if (!face.isEmpty())
             format.setFontFamilies({ face });
     });
-    apply(sizes, [](const QString &record, QTextCharFormat &format) {
+    add(sizes, [](const QString &record, QTextCharFormat &format) {
         // Qt shows no text below 1 point; such a size leaves the size as it is.
         const int points = Numbers::toInteger(StyleRange::number(record, 3));
         if (points >= 1)
             format.setFontPointSize(points);
     });
-    apply(colors, [](const QString &record, QTextCharFormat &format) {
+    add(colors, [](const QString &record, QTextCharFormat &format) {
         format.setForeground(HTMLRenderer::ColorFromHex(StyleRange::field(record, 3)));
     });
-    apply(links, [this](const QString &, QTextCharFormat &format) {
+    add(links, [this](const QString &, QTextCharFormat &format) {
         format.setForeground(linkColor);
         format.setFontUnderline(true);
     });
+    if (styled.empty())
+        return;
+
+    // One sweep over the places where a range begins or ends: between two of
+    // them every property comes from the last record that sets it there, and
+    // the piece is merged once, all in one edit.
+    std::vector<std::pair<int, int>> bounds; // position, record (negative: its end)
+    bounds.reserve(styled.size() * 2);
+    for (int i = 0; i < int(styled.size()); ++i) {
+        bounds.emplace_back(styled[size_t(i)].start, i);
+        bounds.emplace_back(styled[size_t(i)].end, -i - 1);
+    }
+    std::sort(bounds.begin(), bounds.end(),
+        [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+    std::map<int, std::set<int>> setters; // property: the records that set it here
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (size_t b = 0; b < bounds.size();) {
+        const int at = bounds[b].first;
+        for (; b < bounds.size() && bounds[b].first == at; ++b) {
+            const int record = bounds[b].second >= 0 ? bounds[b].second : -bounds[b].second - 1;
+            const auto properties = styled[size_t(record)].format.properties();
+            for (auto property = properties.cbegin(); property != properties.cend(); ++property) {
+                std::set<int> &records = setters[property.key()];
+                if (bounds[b].second >= 0)
+                    records.insert(record);
+                else
+                    records.erase(record);
+            }
+        }
+        if (b == bounds.size())
+            break;
+        QTextCharFormat format;
+        for (const auto &[property, records] : setters) {
+            if (!records.empty())
+                format.setProperty(property, styled[size_t(*records.rbegin())].format.property(property));
+        }
+        if (format.properties().isEmpty())
+            continue;
+        cursor.setPosition(at);
+        cursor.setPosition(bounds[b].first, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    cursor.endEditBlock();
 }
 
 void HTMLField::selectionMayHaveChanged()
