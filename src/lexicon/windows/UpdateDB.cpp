@@ -351,8 +351,8 @@ void UpdateDB::InsertSign_Action()
 
 QString UpdateDB::failureText(const QString &reason, const QString &operation, int row) const
 {
-    return reason + QStringLiteral(" (") + operation + QLatin1Char(' ') + OutsideText::bounded(signList->Cell(row, GlossColumn))
-        + QLatin1Char(')');
+    return reason + QStringLiteral(" (") + operation + QLatin1Char(' ')
+        + OutsideText::bounded(signList->Cell(row, GlossColumn)) + QLatin1Char(')');
 }
 
 void UpdateDB::showFailure(const QString &reason, const QString &operation, int row) const
