@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstdio>
 
@@ -50,6 +51,20 @@ bool open(LexiconGateway &gateway, const QString &path)
     }
     LexiconGateway::setCurrent(&gateway);
     return true;
+}
+
+QList<QStringList> readRows(QSqlQuery &query)
+{
+    QList<QStringList> rows;
+    const int fields = query.record().count();
+    while (query.next()) {
+        QStringList row;
+        row.reserve(fields);
+        for (int i = 0; i < fields; ++i)
+            row.append(query.value(i).toString());
+        rows.append(std::move(row));
+    }
+    return rows;
 }
 
 } // namespace BenchmarkLexicon

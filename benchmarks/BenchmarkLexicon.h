@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
 
 class LexiconGateway;
+class QSqlQuery;
 
 // The local lexicon files the benchmarks make and open.
 namespace BenchmarkLexicon {
@@ -18,5 +21,8 @@ bool make(const QString &path, int signs, const std::function<QVariantList(int s
 // Connects the gateway to the local lexicon file and makes it the current
 // one; prints the client's error and returns false when that fails.
 bool open(LexiconGateway &gateway, const QString &path);
+
+// Every row of an executed query as texts, as the least table model holds them.
+QList<QStringList> readRows(QSqlQuery &query);
 
 } // namespace BenchmarkLexicon

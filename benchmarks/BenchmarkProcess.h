@@ -24,6 +24,9 @@ struct Outcome
 // prints on its standard output, separated by spaces or line ends.
 Outcome run(const std::vector<std::string> &arguments, const std::vector<std::string> &extraEnvironment = {});
 
+// The number of runs a runner's "--runs N" asks for: at least 5, 9 without it.
+int runsArgument(int argc, char **argv);
+
 // The figures of several runs of one measurement.
 struct Figures
 {

@@ -10,6 +10,7 @@
 // the heading; the bare view runs the rewritten statement the list runs.
 // The list's type-ahead index is built 100 ms after its rows are painted,
 // outside both measurements; its build is measured on its own.
+#include "BareTableModel.h"
 #include "BenchmarkLexicon.h"
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/windows/QueryListModel.h"
@@ -43,45 +44,6 @@ const QString Statement
     = QStringLiteral("SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM sign order by 1");
 const QString Resorted
     = QStringLiteral("SELECT gloss,pos,hamnosys,mouthing,allowSRC,allowGOL,allowLOC,signID FROM sign order by 2,1");
-
-// The least a table model can be: rows of texts.
-class BareModel : public QAbstractTableModel
-{
-public:
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : int(m_rows.size());
-    }
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 7; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return m_rows.at(index.row()).value(index.column());
-    }
-
-    void fill(QSqlDatabase database, const QString &statement)
-    {
-        QSqlQuery query(database);
-        query.setForwardOnly(true);
-        query.exec(statement);
-        QList<QStringList> rows;
-        const int fields = query.record().count();
-        while (query.next()) {
-            QStringList row;
-            row.reserve(fields);
-            for (int i = 0; i < fields; ++i)
-                row.append(query.value(i).toString());
-            rows.append(std::move(row));
-        }
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-    }
-
-private:
-    QList<QStringList> m_rows;
-};
 
 double median(std::vector<double> values)
 {
@@ -170,7 +132,7 @@ int main(int argc, char **argv)
     };
     const auto measureBare = [&](std::vector<double> &fill, std::vector<double> &sort) {
         QTableView bare;
-        BareModel model;
+        BareTableModel model(7);
         bare.setModel(&model);
         bare.resize(587, 400);
         bare.verticalHeader()->hide();

@@ -117,11 +117,7 @@ int child(int argc, char **argv, bool withKeys, const QString &lexicon)
 
 int runner(int argc, char **argv)
 {
-    int runs = 9;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(5, std::atoi(argv[i + 1]));
-    }
+    const int runs = BenchmarkProcess::runsArgument(argc, argv);
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("lexicon.rsd"));

@@ -372,3 +372,41 @@ TEST_P(QueryListboxTest, DropsLandByTheRowsHalvesAndComeOnlyFromTheListItself)
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, QueryListboxTest, testing::Values(Store::Local, Store::MySQL, Store::PostgreSQL), storeName);
+
+// A transformed column converts a cell when it is first read, once; cells
+// written after the transformation and the other columns stay as they are.
+TEST(QueryListModelTest, TransformsACellWhenItIsFirstRead)
+{
+    QueryListModel model;
+    model.setVisibleColumns(2);
+    QList<QueryListModel::Row> rows;
+    for (const char *text : { "b", "c", "a" })
+        rows.append({ { QString::fromLatin1(text), QStringLiteral("x") } });
+    model.setRows(rows, 2);
+    int calls = 0;
+    model.transformColumn(0, [&calls](const QString &text) {
+        ++calls;
+        return text.toUpper();
+    });
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("C"));
+    EXPECT_EQ(model.cell(1, 0), QStringLiteral("C"));
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("x"));
+    EXPECT_EQ(calls, 1);
+
+    // A second transformation works on the first one's result.
+    model.transformColumn(0, [&calls](const QString &text) {
+        ++calls;
+        return text + QLatin1Char('!');
+    });
+    EXPECT_EQ(calls, 3);
+    model.setCell(2, 0, QStringLiteral("z"));
+    model.sortRows(0, Qt::AscendingOrder);
+    EXPECT_EQ(model.columnTexts(0), (QStringList { QStringLiteral("B!"), QStringLiteral("C!"), QStringLiteral("z") }));
+    EXPECT_EQ(calls, 5);
+
+    // A new fill drops what was pending.
+    model.transformColumn(1, [](const QString &) { return QStringLiteral("never"); });
+    model.setRows(rows, 2);
+    EXPECT_EQ(model.row(0).cells, (QStringList { QStringLiteral("b"), QStringLiteral("x") }));
+}

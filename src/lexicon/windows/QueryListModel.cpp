@@ -27,7 +27,7 @@ QVariant QueryListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return row.cells.value(column);
+        return column < row.cells.size() ? settled(index.row(), column) : QString();
     case Qt::CheckStateRole:
         if (m_checkBoxColumn && column == 0)
             return row.checked ? Qt::Checked : Qt::Unchecked;
@@ -114,6 +114,7 @@ void QueryListModel::setRows(QList<Row> rows, int borderedColumns)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_transforms.clear();
     m_changedRows = int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row &row) { return row.changed; }));
     m_borderedColumns = std::min(borderedColumns, m_visibleColumns);
     endResetModel();
@@ -128,13 +129,39 @@ void QueryListModel::checkRow(int row) const
 const QueryListModel::Row &QueryListModel::row(int row) const
 {
     checkRow(row);
-    return m_rows.at(row);
+    const Row &found = m_rows.at(row);
+    for (int column = 0; found.pending != 0 && column < found.cells.size(); ++column)
+        settled(row, column);
+    return found;
 }
 
 QString QueryListModel::cell(int row, int column) const
 {
     checkRow(row);
-    return m_rows.at(row).cells.value(column);
+    return column >= 0 && column < m_rows.at(row).cells.size() ? settled(row, column) : QString();
+}
+
+const QString &QueryListModel::settled(int row, int column) const
+{
+    // Converting on read changes no text a caller could have seen before.
+    Row &found = const_cast<QueryListModel *>(this)->m_rows[row];
+    QString &text = found.cells[column];
+    const quint64 bit = column < 64 ? quint64(1) << column : 0;
+    if (found.pending & bit) {
+        found.pending &= ~bit;
+        text = m_transforms.value(column)(text);
+    }
+    return text;
+}
+
+void QueryListModel::settleColumn(int column) const
+{
+    if (column < 0 || !m_transforms.contains(column))
+        return;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (column < m_rows.at(row).cells.size())
+            settled(row, column);
+    }
 }
 
 void QueryListModel::setCell(int row, int column, const QString &text)
@@ -146,18 +173,31 @@ void QueryListModel::setCell(int row, int column, const QString &text)
     while (cells.size() <= column)
         cells.append(QString());
     cells[column] = text;
+    if (column < 64)
+        m_rows[row].pending &= ~(quint64(1) << column);
     if (column < m_visibleColumns)
         Q_EMIT dataChanged(index(row, column), index(row, column), { Qt::DisplayRole, Qt::EditRole });
 }
 
 void QueryListModel::transformColumn(int column, const std::function<QString(const QString &)> &function)
 {
-    if (m_rows.isEmpty())
+    if (m_rows.isEmpty() || column < 0)
         return;
-    for (Row &row : m_rows) {
-        while (row.cells.size() <= column)
-            row.cells.append(QString());
-        row.cells[column] = function(row.cells.at(column));
+    if (column >= 64) { // beyond the pending marks: at once
+        for (Row &row : m_rows) {
+            while (row.cells.size() <= column)
+                row.cells.append(QString());
+            row.cells[column] = function(row.cells.at(column));
+        }
+    } else {
+        // A second transformation applies to the result of the first.
+        settleColumn(column);
+        m_transforms.insert(column, function);
+        for (Row &row : m_rows) {
+            while (row.cells.size() <= column)
+                row.cells.append(QString());
+            row.pending |= quint64(1) << column;
+        }
     }
     if (column < m_visibleColumns)
         Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), { Qt::DisplayRole, Qt::EditRole });
@@ -165,6 +205,7 @@ void QueryListModel::transformColumn(int column, const std::function<QString(con
 
 QStringList QueryListModel::columnTexts(int column) const
 {
+    settleColumn(column);
     QStringList texts;
     texts.reserve(m_rows.size());
     for (const Row &row : m_rows)
@@ -264,6 +305,7 @@ int QueryListModel::moveRowsTo(QList<int> rows, int destination)
 
 void QueryListModel::sortRows(int column, Qt::SortOrder sortOrder)
 {
+    settleColumn(column);
     QList<int> order(m_rows.size());
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;

@@ -21,6 +21,8 @@ public:
         QStringList cells;
         bool changed = false;
         bool checked = false;
+        // Bit c: cell c still holds its text from before transformColumn.
+        quint64 pending = 0;
     };
     // The row's unsaved-edits mark, as a bool.
     static constexpr int ChangedRole = Qt::UserRole + 1;
@@ -51,6 +53,8 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString &text);
     // Replaces every row's cell of the column by function(cell), as one change.
+    // A cell is converted when it is first read (shown, sorted, copied), so a
+    // fill of many rows pays only for the rows a user sees.
     void transformColumn(int column, const std::function<QString(const QString &)> &function);
     QStringList columnTexts(int column) const;
 
@@ -78,6 +82,9 @@ public:
 
 private:
     void checkRow(int row) const;
+    // The cell, converted first if a transformation is pending for it.
+    const QString &settled(int row, int column) const;
+    void settleColumn(int column) const;
     // Row i becomes the row that stood at order[i]; selections follow.
     void applyOrder(const QList<int> &order);
 
@@ -86,6 +93,7 @@ private:
     int m_borderedColumns = 0;
     QStringList m_headings;
     QHash<int, QFont> m_fonts;
+    QHash<int, std::function<QString(const QString &)>> m_transforms;
     int m_changedRows = 0;
     bool m_checkBoxColumn = false;
     bool m_dragEnabled = false;

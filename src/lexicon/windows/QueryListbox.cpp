@@ -531,7 +531,7 @@ const TypeAheadIndex &QueryListbox::typeAheadIndex()
         m_typeAhead.emplace();
         m_typeAhead->reserve(m_model->rowCount());
         for (int row = 0; row < m_model->rowCount(); ++row)
-            m_typeAhead->append(m_model->row(row).cells.value(m_headingIndex));
+            m_typeAhead->append(m_model->cell(row, m_headingIndex));
         m_typeAhead->finish();
         m_typeAheadColumn = m_headingIndex;
     }

@@ -23,7 +23,6 @@ void SignSearchModel::fill(RowSet *rows)
         const int fields = std::min<int>(rows->fieldCount(), SignSearch::FieldCount);
         for (int i = 0; i < fields; ++i)
             row.fields[i] = rows->field(i + 1);
-        row.hamnosys = HamNoSysTokens::Tokens2Ham(row.fields[SignSearch::HamNoSys]);
         m_rows.append(std::move(row));
     }
     endResetModel();
@@ -62,7 +61,11 @@ int SignSearchModel::columnCount(const QModelIndex &parent) const
 
 QString SignSearchModel::shown(const Row &row, int column) const
 {
-    return column == HamNoSysColumn ? row.hamnosys : row.fields[column];
+    if (column != HamNoSysColumn)
+        return row.fields[column];
+    if (!row.hamnosys)
+        row.hamnosys = HamNoSysTokens::Tokens2Ham(row.fields[SignSearch::HamNoSys]);
+    return *row.hamnosys;
 }
 
 QVariant SignSearchModel::data(const QModelIndex &index, int role) const

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class RowSet;
 
@@ -41,7 +42,9 @@ private:
     struct Row
     {
         std::array<QString, SignSearch::FieldCount> fields;
-        QString hamnosys; // the notation as HamNoSys characters
+        // The notation as HamNoSys characters, made when the row is first
+        // shown or sorted by it.
+        mutable std::optional<QString> hamnosys;
     };
     QString shown(const Row &row, int column) const;
 
