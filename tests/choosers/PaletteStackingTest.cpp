@@ -209,7 +209,7 @@ TEST_F(PaletteStackingTest, APlacePartlyOffTheScreenMovesInByTheLeastDistance)
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 frame = frameOnScreen(palette);
-                return frame.right() == screen.right();
+                return frame.right() == screen.right() && palette->mapToGlobal(QPoint(0, 0)).y() == buttonTop;
             },
             5000))
             << "frame " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();

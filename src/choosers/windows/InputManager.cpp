@@ -121,8 +121,12 @@ InputManager *InputManager::OpenBeside(QWidget *button, const QList<HamNosysFiel
         topLeft += PalettePlace::keptOnScreen(frame, screen->availableGeometry()) - frame.topLeft();
     }
     palette->followModalWindow();
-    palette->setGeometry(QRect(topLeft, palette->QWidget::size()));
+    const QRect place(topLeft, palette->QWidget::size());
+    palette->setGeometry(place);
     palette->show();
+    // A window manager may place a window it maps again by its own rules:
+    // the place is asked for once more once the palette is mapped.
+    palette->setGeometry(place);
     palette->raise();
     return palette;
 }
