@@ -15,6 +15,7 @@
 #include "BareTableModel.h"
 #include "BenchmarkLexicon.h"
 #include "BenchmarkProcess.h"
+#include "OffscreenProgram.h"
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/windows/QueryListbox.h"
 #include "lexicon/windows/UpdateDB.h"
@@ -83,14 +84,10 @@ double searchAndPaint(QWidget &window, const std::function<void()> &search)
 // process and the third. Prints first=… steady=… rows=… (ms).
 int child(int argc, char **argv, const char *variant, const QString &lexicon)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    RecordingPrompter prompter;
-    if (!HamNoSysTokens::InitHamNosysTokens()) {
-        std::fprintf(stderr, "the HamNoSys tables beside the program could not be read\n");
+    OffscreenProgram program(argc, argv);
+    if (!program.start(true))
         return 1;
-    }
-    HamNoSysFont::load();
+    RecordingPrompter &prompter = program.prompter();
     LexiconGateway gateway;
     if (!BenchmarkLexicon::open(gateway, lexicon))
         return 1;

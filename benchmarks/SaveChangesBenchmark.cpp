@@ -7,6 +7,7 @@
 // query and the paint. Making the lexicon, the search before, editing and
 // marking the rows and selecting them are outside it.
 #include "BenchmarkLexicon.h"
+#include "OffscreenProgram.h"
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/windows/QueryListModel.h"
 #include "lexicon/windows/QueryListbox.h"
@@ -65,13 +66,10 @@ void paint(QWidget &window)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    RecordingPrompter prompter;
-    if (!HamNoSysTokens::InitHamNosysTokens()) {
-        std::fprintf(stderr, "the HamNoSys tables beside the program could not be read\n");
+    OffscreenProgram program(argc, argv);
+    if (!program.start(false))
         return 1;
-    }
+    RecordingPrompter &prompter = program.prompter();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("lexicon.rsd"));
     if (!BenchmarkLexicon::make(path, Rows, signRow) || !addGlossIndex(path)) {

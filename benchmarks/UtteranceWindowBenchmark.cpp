@@ -14,6 +14,7 @@
 // then one after warm-up. Pin it to one core: taskset -c 3 ...
 #include "BenchmarkLexicon.h"
 #include "BenchmarkProcess.h"
+#include "OffscreenProgram.h"
 #include "document/SignedText.h"
 #include "lexicon/LexiconGateway.h"
 #include "notation/HamNoSysTokens.h"
@@ -90,14 +91,10 @@ double openAndPaint(const MyXMLElementRef &element)
 // third one. Prints first=… steady=… (ms).
 int child(int argc, char **argv, bool withKeys, const QString &lexicon)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    RecordingPrompter prompter;
-    if (!HamNoSysTokens::InitHamNosysTokens()) {
-        std::fprintf(stderr, "the HamNoSys tables beside the program could not be read\n");
+    OffscreenProgram program(argc, argv);
+    if (!program.start(true))
         return 1;
-    }
-    HamNoSysFont::load();
+    RecordingPrompter &prompter = program.prompter();
     LexiconGateway gateway;
     if (!BenchmarkLexicon::open(gateway, lexicon))
         return 1;
