@@ -87,7 +87,6 @@ int child(int argc, char **argv, const char *variant, const QString &lexicon)
     OffscreenProgram program(argc, argv);
     if (!program.start(true))
         return 1;
-    RecordingPrompter &prompter = program.prompter();
     LexiconGateway gateway;
     if (!BenchmarkLexicon::open(gateway, lexicon))
         return 1;
@@ -134,8 +133,7 @@ int child(int argc, char **argv, const char *variant, const QString &lexicon)
     for (int i = 0; i < 2; ++i)
         searchAndPaint(*window, search);
     const double steady = searchAndPaint(*window, search);
-    if (!prompter.messages().isEmpty())
-        std::fprintf(stderr, "messages: %s\n", qPrintable(prompter.messages().join(QLatin1Char('\n'))));
+    program.reportMessages();
     std::printf("first=%.3f steady=%.3f rows=%d\n", first, steady, rows());
     window.reset();
     LexiconGateway::setCurrent(nullptr);

@@ -28,3 +28,9 @@ bool OffscreenProgram::start(bool withFont)
         HamNoSysFont::load();
     return true;
 }
+
+void OffscreenProgram::reportMessages() const
+{
+    if (!m_prompter.messages().isEmpty())
+        std::fprintf(stderr, "messages: %s\n", qPrintable(m_prompter.messages().join(QLatin1Char('\n'))));
+}

@@ -17,6 +17,8 @@ public:
     bool start(bool withFont);
 
     RecordingPrompter &prompter() { return m_prompter; }
+    // Writes the messages the measured windows showed, if any, to stderr.
+    void reportMessages() const;
 
 private:
     QApplication m_application;

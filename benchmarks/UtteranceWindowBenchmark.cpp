@@ -94,7 +94,6 @@ int child(int argc, char **argv, bool withKeys, const QString &lexicon)
     OffscreenProgram program(argc, argv);
     if (!program.start(true))
         return 1;
-    RecordingPrompter &prompter = program.prompter();
     LexiconGateway gateway;
     if (!BenchmarkLexicon::open(gateway, lexicon))
         return 1;
@@ -105,8 +104,7 @@ int child(int argc, char **argv, bool withKeys, const QString &lexicon)
     for (int i = 0; i < 2; ++i)
         openAndPaint(element);
     const double steady = openAndPaint(element);
-    if (!prompter.messages().isEmpty())
-        std::fprintf(stderr, "messages: %s\n", qPrintable(prompter.messages().join(QLatin1Char('\n'))));
+    program.reportMessages();
     LexiconGateway::setCurrent(nullptr);
     std::printf("first=%.3f steady=%.3f\n", first, steady);
     return 0;
