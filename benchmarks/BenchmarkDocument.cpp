@@ -20,9 +20,10 @@ QByteArray begun(qsizetype targetBytes)
 QByteArray BenchmarkDocument::signedText(qsizetype targetBytes)
 {
     static const char *const glosses[] = { "HOUSE", "TREE", "GO-TO", "$PROD:car", "$NUM:12:years", "$ALPHA:ANNA" };
+    // "mädchen": the hex escape would swallow the "d" without the split.
     static const char *const mouths[] = { "haus", "tri:", "g@U", "M12", "B03 L22",
-        "m\xC3\xA4"
-        "dchen" };
+        ("m\xC3\xA4"
+         "dchen") };
     static const char *const notations[] = {
         "hamflathand,hamextfingeru,hampalml,hamshoulders,hammoveo",
         "hamfist,hamthumbacrossmod,hamextfingerol,hampalmd,hamchest,hamcirclex",

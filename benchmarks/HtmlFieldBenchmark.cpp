@@ -61,13 +61,21 @@ double renderAndShow(const QString &html)
     return nowMs() - start;
 }
 
-// Apart, so that callgrind counts each on its own (--toggle-collect).
-__attribute__((noinline, noipa)) double firstRenderAndShow(const QString &html)
+// Apart, so that callgrind counts each on its own (--toggle-collect). gcc
+// would fold the two alike functions into one; clang folds none unless asked
+// and does not know noipa.
+#if defined(__clang__)
+#define KEPT_APART __attribute__((noinline))
+#else
+#define KEPT_APART __attribute__((noinline, noipa))
+#endif
+
+KEPT_APART double firstRenderAndShow(const QString &html)
 {
     return renderAndShow(html);
 }
 
-__attribute__((noinline, noipa)) double steadyRenderAndShow(const QString &html)
+KEPT_APART double steadyRenderAndShow(const QString &html)
 {
     return renderAndShow(html);
 }

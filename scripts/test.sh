@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the editor and its tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer, builds the fuzzers with
-# clang, starts throw-away database servers and runs the whole suite against
-# them, then the fuzzers.
+# clang and checks every source for clang's warnings, starts throw-away
+# database servers and runs the whole suite against them, then the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -18,10 +18,16 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_BENCHMARKS=ON -DORVIK_WERROR=ON
 cmake --build build-sanitize --parallel "$jobs"
 
-# libFuzzer needs clang: only the fuzzers are built there.
+# libFuzzer needs clang: only the fuzzers are built there. The same tree
+# lists every other source for the clang warning check below.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON -DORVIK_WERROR=ON
+    -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_TESTS=ON -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON -DORVIK_WERROR=ON \
+    -DORVIK_BENCHMARKS=ON
 cmake --build build-fuzz --parallel "$jobs" --target orvik_fuzzers
+
+status=0
+echo "== Warnings under clang"
+python3 scripts/check-clang-warnings.py build-fuzz . "$jobs" || status=1
 
 servers=$(mktemp -d /tmp/orvik-test-servers.XXXXXX)
 cleanup() {
@@ -40,7 +46,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/test
 # Sanitized frames are several times larger: give the deepest documents room.
 ulimit -s 65536 2>/dev/null || true
 
-status=0
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd build-sanitize && ctest --output-on-failure --parallel "$jobs") || status=1
 echo "== Fuzzers"

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 ShellRegistry::DocumentOpener &opener()
 {
@@ -26,9 +28,9 @@ const ShellRegistry::DocumentOpener &ShellRegistry::documentOpener()
     return opener();
 }
 
-void ShellRegistry::setWindowCommand(const QString &itemName, std::function<void()> command)
+std::function<void()> ShellRegistry::setWindowCommand(const QString &itemName, std::function<void()> command)
 {
-    windowCommands().insert(itemName, std::move(command));
+    return std::exchange(windowCommands()[itemName], std::move(command));
 }
 
 bool ShellRegistry::runWindowCommand(const QString &itemName)

@@ -28,8 +28,9 @@ void setDocumentOpener(DocumentOpener opener);
 const DocumentOpener &documentOpener();
 
 // An application menu command that shows a window of a later subsystem
-// ("Database Maintenance", "Signs Database"), by the item's name.
-void setWindowCommand(const QString &itemName, std::function<void()> command);
+// ("Database Maintenance", "Signs Database"), by the item's name. Returns the
+// command it replaces.
+std::function<void()> setWindowCommand(const QString &itemName, std::function<void()> command);
 // Runs the command registered for the item; false when there is none.
 bool runWindowCommand(const QString &itemName);
 } // namespace ShellRegistry

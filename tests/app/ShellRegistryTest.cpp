@@ -9,6 +9,8 @@
 
 class TextWindow;
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,16 +22,25 @@ class PaletteProbe : public ProbeWindow
 TEST(ShellRegistry, MaintenanceCommandsRunWhatTheirWindowsRegistered)
 {
     RecordingPrompter prompter;
+    // The program's windows registered their commands at start; later tests
+    // rely on them, so they are put back however this test ends.
+    const auto restore = qScopeGuard(
+        [maintenanceCommand = ShellRegistry::setWindowCommand(MenuItems::MaintenanceDBMaintenance, nullptr),
+            signsCommand = ShellRegistry::setWindowCommand(MenuItems::DBsigns, nullptr)] {
+            ShellRegistry::setWindowCommand(MenuItems::MaintenanceDBMaintenance, maintenanceCommand);
+            ShellRegistry::setWindowCommand(MenuItems::DBsigns, signsCommand);
+        });
     int maintenance = 0;
     // Nothing registered: the commands do nothing and say nothing.
     App()._MaintenanceDBMaintenance_Action();
     App()._DBsigns_Action();
     EXPECT_TRUE(prompter.events().isEmpty());
 
-    ShellRegistry::setWindowCommand(MenuItems::MaintenanceDBMaintenance, [&maintenance] { ++maintenance; });
+    EXPECT_FALSE(
+        ShellRegistry::setWindowCommand(MenuItems::MaintenanceDBMaintenance, [&maintenance] { ++maintenance; }));
     Menu::instance().invoke(MenuItems::MaintenanceDBMaintenance);
     Menu::instance().invoke(MenuItems::DBsigns);
-    ShellRegistry::setWindowCommand(MenuItems::MaintenanceDBMaintenance, nullptr);
+    EXPECT_TRUE(ShellRegistry::setWindowCommand(MenuItems::MaintenanceDBMaintenance, nullptr));
     Menu::instance().invoke(MenuItems::MaintenanceDBMaintenance);
     EXPECT_EQ(maintenance, 1);
     EXPECT_TRUE(prompter.events().isEmpty());

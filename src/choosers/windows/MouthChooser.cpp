@@ -25,7 +25,6 @@
 namespace {
 const int Film = 0;
 const int Description = 1;
-const int PictureTab = 0;
 const int GestureTab = 1;
 // Below the tabs of the main tab panel, within its frame.
 const QRect PageArea(0, 26, 547, 334);
