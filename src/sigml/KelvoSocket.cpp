@@ -88,10 +88,11 @@ void KelvoSocket::Finish()
 QString KelvoSocket::ErrorMessage(QAbstractSocket::SocketError error)
 {
     switch (error) {
+    // Nothing answered at the address: no connection was ever made.
     case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::ConnectionRefusedError:
         return QStringLiteral("Avatar could not be found at ")
             + OutsideText::bounded(KelvoManagement::KelvoIPAddress());
-    case QAbstractSocket::ConnectionRefusedError:
     case QAbstractSocket::RemoteHostClosedError:
     case QAbstractSocket::SocketTimeoutError:
         return QStringLiteral("Avatar dropped connection");

@@ -29,9 +29,9 @@ public:
     void Connect();
 
     // The message a failure shows (the only place of the code table): host
-    // not found (103) names the current avatar address; refused, closed early
-    // and timed out (102) "Avatar dropped connection"; any other error
-    // "Error " and 100 + Qt's error number.
+    // not found and refused (103, nothing listens there) name the current
+    // avatar address; closed early and timed out (102) "Avatar dropped
+    // connection"; any other error "Error " and 100 + Qt's error number.
     static QString ErrorMessage(QAbstractSocket::SocketError error);
 
 private:

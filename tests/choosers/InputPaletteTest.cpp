@@ -1,6 +1,7 @@
 #include "ChooserTestSupport.h"
 
 #include "choosers/windows/AddButton.h"
+#include "choosers/windows/Editors.h"
 #include "choosers/windows/HNSChooser.h"
 #include "choosers/windows/InputManager.h"
 #include "notation/HamNoSysTokens.h"
@@ -207,6 +208,54 @@ TEST_F(InputPaletteTest, APaletteOpenBeforeTheModalWindowStaysClickable)
         EXPECT_EQ(chooser.hamnosys->text(), ham("hamfist")) << "round " << round;
         chooser.hide();
     }
+}
+
+// The chooser opened through its opener, as the utterance window does: the
+// palette that the first chooser opened is still up when the next one opens,
+// and a click on it goes to the new chooser's field straight away.
+TEST_F(InputPaletteTest, APaletteLeftOpenServesTheNextChooserAtOnce)
+{
+    writeLayout("1\n1\t0\t0\thamfist\n1\t22\t0\thamflathand\n");
+    QWidget document;
+    document.resize(400, 300);
+    ASSERT_TRUE(activate(&document));
+
+    // Shown as the modal run shows it, with no focus given by the test.
+    const auto whenModal = [this](std::function<void(HNSChooser &)> person) {
+        prompter.queueModal([person = std::move(person)](QDialog *dialog) {
+            auto *chooser = qobject_cast<HNSChooser *>(dialog);
+            EXPECT_NE(chooser, nullptr);
+            if (!chooser)
+                return 0;
+            chooser->setWindowModality(Qt::ApplicationModal);
+            EXPECT_TRUE(activate(chooser));
+            person(*chooser);
+            return chooser->result();
+        });
+    };
+    InputManager *palette = nullptr;
+    whenModal([&](HNSChooser &chooser) {
+        click(chooser.HNSInputManager);
+        palette = WindowGlobals::GetInputManager();
+        ASSERT_NE(palette, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+        clickThroughWindow(buttonFor(palette, QStringLiteral("hamfist")));
+        click(chooser.SelectHNS);
+    });
+    EXPECT_EQ(Editors::ChooseHNS(ham("hamchest")), ham("hamchest") + ham("hamfist"));
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
+
+    // The next chooser opens with the keys in its field, the caret after the
+    // notation: the first click goes there, with no click on the field first.
+    whenModal([&](HNSChooser &chooser) {
+        clickThroughWindow(buttonFor(palette, QStringLiteral("hamflathand")));
+        EXPECT_EQ(KeyboardManagement::HamNoSysTarget, chooser.hamnosys);
+        EXPECT_EQ(QApplication::focusWidget(), chooser.hamnosys);
+        click(chooser.SelectHNS);
+    });
+    EXPECT_EQ(Editors::ChooseHNS(ham("hamchest")), ham("hamchest") + ham("hamflathand"));
+    EXPECT_EQ(prompter.beeps(), 0);
 }
 
 TEST_F(InputPaletteTest, TokenNamesShowOnHoverWhileAnotherWindowIsActive)

@@ -2,6 +2,7 @@
 // and its place as the window manager has them, read from the X server.
 // tests/scripts/WithWindowManager.sh starts the display and the manager.
 
+#include "choosers/windows/AddButton.h"
 #include "choosers/windows/HNSChooser.h"
 #include "choosers/windows/InputManager.h"
 #include "notation/HamNoSysTokens.h"
@@ -135,15 +136,27 @@ protected:
             delete palette;
     }
 
-    // A chooser shown modally over the document, its field focused.
-    std::unique_ptr<HNSChooser> openChooser(const QPoint &where)
+    // A chooser shown modally over the document, as its opener shows it: the
+    // test gives no focus.
+    std::unique_ptr<HNSChooser> openChooser(const QPoint &where, const QString &text = QString())
     {
         auto chooser = std::make_unique<HNSChooser>();
+        chooser->hamnosys->setText(text);
         chooser->setWindowModality(Qt::ApplicationModal);
         chooser->move(where);
         EXPECT_TRUE(activate(chooser.get()));
-        chooser->hamnosys->setFocus();
         return chooser;
+    }
+
+    // The document window in front, a chooser over it, and the palette that
+    // the chooser's "..." opened.
+    InputManager *openPaletteFromChooser(ProbeWindow &document, std::unique_ptr<HNSChooser> &chooser)
+    {
+        document.setGeometry(60, 60, 700, 500);
+        EXPECT_TRUE(activate(&document));
+        chooser = openChooser(QPoint(120, 120));
+        chooser->HNSInputManager->click();
+        return WindowGlobals::GetInputManager();
     }
 
     TestFolder folder { TestFolder::Contents::ProgramData };
@@ -153,12 +166,8 @@ protected:
 TEST_F(PaletteStackingTest, EveryOpeningShowsThePaletteAboveTheWindowItServes)
 {
     ProbeWindow document(QStringLiteral("Document"));
-    document.setGeometry(60, 60, 700, 500);
-    ASSERT_TRUE(activate(&document));
-
-    auto chooser = openChooser(QPoint(120, 120));
-    chooser->HNSInputManager->click();
-    InputManager *palette = WindowGlobals::GetInputManager();
+    std::unique_ptr<HNSChooser> chooser;
+    InputManager *palette = openPaletteFromChooser(document, chooser);
     ASSERT_NE(palette, nullptr);
     EXPECT_TRUE(staysAbove(palette, chooser.get()));
     EXPECT_TRUE(staysAbove(palette, &document));
@@ -181,6 +190,30 @@ TEST_F(PaletteStackingTest, EveryOpeningShowsThePaletteAboveTheWindowItServes)
     EXPECT_TRUE(staysAbove(palette, chooser.get()));
     EXPECT_FALSE(hasInputFocus(palette));
     EXPECT_EQ(QApplication::activeWindow(), chooser.get());
+}
+
+// A person's clicks on the palette that the last chooser left open: they go
+// into the field of the chooser now up, with no click on the field first.
+TEST_F(PaletteStackingTest, APaletteLeftOpenInsertsIntoTheNextChooser)
+{
+    ProbeWindow document(QStringLiteral("Document"));
+    std::unique_ptr<HNSChooser> chooser;
+    InputManager *palette = openPaletteFromChooser(document, chooser);
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    chooser.reset();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
+
+    chooser = openChooser(QPoint(200, 160), HamNoSysTokens::name2ham(QStringLiteral("hamchest")));
+    ASSERT_TRUE(staysAbove(palette, chooser.get()));
+    const QWidget *button = palette->buttons().first();
+    clickOnScreen(button->mapToGlobal(button->rect().center()));
+    const QString wanted
+        = HamNoSysTokens::name2ham(QStringLiteral("hamchest")) + HamNoSysTokens::name2ham(QStringLiteral("hamfist"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooser->hamnosys->text() == wanted; }, 5000));
+    EXPECT_EQ(QApplication::activeWindow(), chooser.get());
+    EXPECT_EQ(QApplication::focusWidget(), chooser->hamnosys);
+    EXPECT_EQ(prompter.beeps(), 0);
 }
 
 TEST_F(PaletteStackingTest, APlacePartlyOffTheScreenMovesInByTheLeastDistance)

@@ -62,10 +62,11 @@ TEST(KelvoManagement, AddressFromTheFirstLineOfTheFile)
 TEST(KelvoSocket, ErrorMessages)
 {
     AvatarAddressScope address { QStringLiteral("player.local") };
-    EXPECT_EQ(KelvoSocket::ErrorMessage(QAbstractSocket::HostNotFoundError),
-        QStringLiteral("Avatar could not be found at player.local"));
-    for (const auto error : { QAbstractSocket::ConnectionRefusedError, QAbstractSocket::RemoteHostClosedError,
-             QAbstractSocket::SocketTimeoutError })
+    // Nothing there to connect to: an unknown host, or nothing listening.
+    for (const auto error : { QAbstractSocket::HostNotFoundError, QAbstractSocket::ConnectionRefusedError })
+        EXPECT_EQ(KelvoSocket::ErrorMessage(error), QStringLiteral("Avatar could not be found at player.local"))
+            << int(error);
+    for (const auto error : { QAbstractSocket::RemoteHostClosedError, QAbstractSocket::SocketTimeoutError })
         EXPECT_EQ(KelvoSocket::ErrorMessage(error), QStringLiteral("Avatar dropped connection")) << int(error);
     EXPECT_EQ(KelvoSocket::ErrorMessage(QAbstractSocket::SocketAccessError), QStringLiteral("Error 103"));
     EXPECT_EQ(KelvoSocket::ErrorMessage(QAbstractSocket::NetworkError), QStringLiteral("Error 107"));
@@ -143,12 +144,13 @@ TEST_F(AvatarWire, AnswersOfThePlayerAreIgnored)
     EXPECT_EQ(prompter.messages(), QStringList());
 }
 
+// The player's port, free again: nothing listens there, no connection is made.
 TEST_F(AvatarWire, RefusedConnection)
 {
     player.close();
     QPointer<KelvoSocket> socket = KelvoManagement::Send(QStringLiteral("<sigml>\r</sigml>"), false);
     EXPECT_TRUE(gone(socket));
-    EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("Avatar dropped connection") }));
+    EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("Avatar could not be found at 127.0.0.1") }));
 }
 
 // The name cannot be a host name, so it fails without asking any name server.

@@ -32,6 +32,19 @@ HNSChooser::HNSChooser()
     onClicked(HNSInputManager, [this] { HNSInputManager_Action(); });
 }
 
+void HNSChooser::setVisible(bool visible)
+{
+    // The field has the keys from the start, so it is also where a palette
+    // left open inserts; a dialog would give them to its default button.
+    if (visible)
+        hamnosys->setFocus();
+    ChooserDialog::setVisible(visible);
+    // The dialog selects the whole text as it focuses the field: the caret
+    // stays after the notation instead, so that a first click adds to it.
+    if (visible)
+        hamnosys->deselect();
+}
+
 void HNSChooser::SelectHNS_Action()
 {
     HNS = hamnosys->text();

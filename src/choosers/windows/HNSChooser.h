@@ -24,6 +24,7 @@ public:
     QToolButton *HNSInputManager;
 
     void Cancel_Action() override;
+    void setVisible(bool visible) override;
 
 private:
     void SelectHNS_Action();
