@@ -147,6 +147,16 @@ TEST_P(MaintenanceTest, AFileThatIsNotUtf8IsRefusedWhole)
     EXPECT_TRUE(m_prompter.questions().isEmpty());
     EXPECT_EQ(signRows(), m_oldRows);
 
+    // CR LF, CR or LF: each ends one line, so the line named is the same.
+    for (const QByteArray &file : { QByteArray("10\tA\r\n11\tB\r\n12\tCAF\xc9\r\n13\tD\r\n"),
+             QByteArray("10\tA\r11\tB\r12\tCAF\xc9\r13\tD\r"), QByteArray("10\tA\r\n\n12\tCAF\xc9\r\n13\tD\n") }) {
+        import(file);
+        EXPECT_EQ(messages(),
+            QStringList { QStringLiteral("import1.txt is not UTF-8 text (line 3 is not). Nothing was imported.") })
+            << file.toPercentEncoding().toStdString();
+        EXPECT_EQ(signRows(), m_oldRows);
+    }
+
     // All UTF-8 (with a byte-order mark) reads as written.
     import("\xef\xbb\xbf"
            "10\tGR\xc3\x9c\xc3\x9f\xc3\x89\n11\tCAF\xc3\x89\n");

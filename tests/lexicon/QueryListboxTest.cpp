@@ -160,6 +160,28 @@ TEST_P(QueryListboxTest, ColumnsHeadingsAndWidthsFromTheStatement)
     EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
 }
 
+// A first field without text (missing, empty or blanks only) leaves the box
+// of its row unticked; one with text after blanks ticks it.
+TEST_P(QueryListboxTest, ACheckBoxColumnLeavesRowsWithoutTextUnticked)
+{
+    ASSERT_TRUE(m_direct->exec(QStringLiteral("update sign set mouthing = '  ' where signID = 4")));
+    ASSERT_TRUE(m_direct->exec(QStringLiteral("update sign set mouthing = ' x' where signID = 5")));
+    QueryListbox boxes;
+    boxes.setColumnCount(2);
+    boxes.setCheckBoxColumn(true);
+    boxes.ChangeQuery(QStringLiteral("select mouthing, gloss, signID from sign order by signID"), true);
+    ASSERT_EQ(boxes.ListCount(), 8);
+    QList<bool> ticked;
+    for (int row = 0; row < boxes.ListCount(); ++row) {
+        ticked.append(boxes.listModel()->isChecked(row));
+        EXPECT_EQ(boxes.Cell(row, 0), QString()) << row;
+    }
+    EXPECT_EQ(ticked, (QList<bool> { true, true, false, false, true, false, false, false }));
+    EXPECT_EQ(boxes.listModel()->data(boxes.listModel()->index(2, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(boxes.RowID(2), QStringLiteral("3"));
+    EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_P(QueryListboxTest, HeadingClicksRewriteTheOrderAndFillAgain)
 {
     list.setSortColumnHandler([this](int column) { return list.SortByColumn(column); });

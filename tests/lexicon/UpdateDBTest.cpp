@@ -572,6 +572,53 @@ TEST_P(UpdateDBTest, TheGlossChooserKeepsAnUneditedGlossAndMakesAnEditedOneOneLi
 INSTANTIATE_TEST_SUITE_P(
     Stores, UpdateDBTest, testing::Values(Store::Local, Store::MySQL, Store::PostgreSQL), storeName);
 
+// PostgreSQL can check a constraint at the commit, after every row was written.
+namespace {
+class UpdateDBCommitTest : public UpdateDBTest
+{ };
+} // namespace
+
+TEST_P(UpdateDBCommitTest, ACommitTheStoreRefusesKeepsEveryMarkAndIsReportedOnce)
+{
+    ASSERT_TRUE(m_direct->exec(
+        QStringLiteral("ALTER TABLE sign ADD CONSTRAINT sign_gloss_once UNIQUE (gloss) DEFERRABLE INITIALLY DEFERRED")))
+        << m_direct->error().toStdString();
+    const QStringList before = signRows();
+    search(QStringLiteral("ha"));
+    const int hand = rowOf(QStringLiteral("HAND"));
+    ASSERT_GE(hand, 0);
+    for (int row = 0; row < window->signList->ListCount(); ++row) {
+        window->signList->setCell(row, UpdateDB::MouthingColumn, QStringLiteral("new"));
+        window->signList->listModel()->setChanged(row, true);
+    }
+    // HAND takes HALLO's gloss: each update passes, the commit does not.
+    window->signList->setCell(hand, UpdateDB::GlossColumn, QStringLiteral("HALLO"));
+    window->signList->SelectAll();
+    // The refill asks about the rows still marked: Cancel keeps the list.
+    queueSaveChangesAnswer(m_prompter, SaveChanges::CancelClose);
+    window->UpdateSign->click();
+
+    ASSERT_EQ(m_prompter.messages().size(), 1) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+    const QString message = m_prompter.messages().first();
+    EXPECT_TRUE(message.contains(QStringLiteral("sign_gloss_once"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral(" (update HALLO)"))) << message.toStdString();
+    EXPECT_EQ(signRows(), before);
+    for (int row = 0; row < window->signList->ListCount(); ++row)
+        EXPECT_TRUE(window->hasChanges(row)) << row;
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(window->signList->Cell(hand, UpdateDB::GlossColumn), QStringLiteral("HALLO"));
+
+    // The store takes the next commit: the rows are saved and their marks go.
+    window->signList->setCell(hand, UpdateDB::GlossColumn, QStringLiteral("HAND"));
+    m_prompter.clear();
+    window->UpdateSign->click();
+    EXPECT_TRUE(m_prompter.events().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(signRows().at(1), QStringLiteral("2|HAND|hamfist|N|new|0|0|0"));
+    EXPECT_FALSE(marked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UpdateDBCommitTest, testing::Values(Store::PostgreSQL), storeName);
+
 // --- The window without a store of its own.
 
 namespace {

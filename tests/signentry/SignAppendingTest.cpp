@@ -167,6 +167,30 @@ TEST_F(SignAppendingTest, MarkSignIsCopiedTierByTierAsTheMarkHoldsIt)
     EXPECT_EQ(utterance.documentRefreshes, 1);
 }
 
+// Only src, gol, loc and hand lock: an `editable` on any other tier of the
+// mark stays behind.
+TEST_F(SignAppendingTest, MarkSignCopiesLocksOfTheLockableTiersOnly)
+{
+    MyXMLContainer marks(
+        QStringLiteral("<signedtext><utterance spoken=\"m\"><sign gloss=\"X\">"
+                       "<hamnosys editable=\"false\">hamfist</hamnosys><mouth editable=\"false\">m</mouth>"
+                       "<src editable=\"false\"/><gol editable=\"true\"/><loc editable=\"false\"/>"
+                       "<hand editable=\"true\"/><limbs editable=\"false\"><body>TF</body></limbs>"
+                       "<facialexpression editable=\"false\">AD</facialexpression>"
+                       "</sign></utterance></signedtext>"),
+        false);
+    const auto mark = marks.GetElement(QStringLiteral("signedtext"))->GetElement(1);
+    SignAppending::appendMarkSign(utterance, *mark->GetElement(1));
+    ASSERT_EQ(utterance.signCount(), 1);
+    QStringList copied;
+    for (const char *tier : { "hamnosys", "mouth", "src", "gol", "loc", "hand", "limbs", "facialexpression" })
+        copied.append(utterance.tierAttribute(1, QString::fromLatin1(tier), QStringLiteral("editable")));
+    EXPECT_EQ(copied, QStringList({ "<none>", "<none>", "false", "true", "false", "true", "<none>", "<none>" }));
+    EXPECT_EQ(utterance.tier(1, QStringLiteral("hamnosys")), QStringLiteral("hamfist"));
+    EXPECT_EQ(utterance.tier(1, QStringLiteral("mouth")), QStringLiteral("m"));
+    EXPECT_EQ(utterance.tier(1, QStringLiteral("facialexpression")), QStringLiteral("AD"));
+}
+
 TEST_F(SignAppendingTest, MarkSignWithoutTiersKeyOrGlossReadsThemAsEmpty)
 {
     MyXMLContainer marks(

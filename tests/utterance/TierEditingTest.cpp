@@ -392,35 +392,41 @@ TEST_F(TierEditingTest, EditorsThatWriteOnlyAChange)
     }
 }
 
-// The Hide box alone is a change: written and marked modified.
+// The Hide box alone is a change: written and marked modified, also on a
+// sign without the action, where the flag is all that is written.
 TEST_F(TierEditingTest, TickingHideAloneIsAChange)
 {
     const struct
     {
+        bool signHasActions;
         int column;
         SignElement::Action action;
         const char *readName;
         const char *given;
         const char *chosen;
         const char *hide;
+        const char *cell;
     } cases[] = {
-        { TierColumn::URL, SignElement::Action::Url, "URL", "http://a.org* *_blank* *Home* **false*",
-            "http://a.org* *_blank* *Home* **true*", "true" },
-        { TierColumn::Slide, SignElement::Action::Slide, "slide", "s.png* *main* **true*", "s.png* *main* **false*",
-            "false" },
+        { true, TierColumn::URL, SignElement::Action::Url, "URL", "http://a.org* *_blank* *Home* **false*",
+            "http://a.org* *_blank* *Home* **true*", "true", "..." },
+        { true, TierColumn::Slide, SignElement::Action::Slide, "slide", "s.png* *main* **true*",
+            "s.png* *main* **false*", "false", "..." },
+        { false, TierColumn::URL, SignElement::Action::Url, "URL", "", "* ** ** **true*", "true", "-" },
+        { false, TierColumn::Slide, SignElement::Action::Slide, "slide", "", "* ** **true*", "true", "-" },
     };
-    const QString signs = openSign("A",
-        QStringLiteral("<url hide=\"false\"><address>http://a.org</address><target>_blank</target><label>Home</label>"
-                       "</url><slide hide=\"true\"><address>s.png</address><target>main</target></slide>"));
+    const QString actions
+        = QStringLiteral("<url hide=\"false\"><address>http://a.org</address><target>_blank</target><label>Home</label>"
+                         "</url><slide hide=\"true\"><address>s.png</address><target>main</target></slide>");
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.readName);
-        UtteranceWindow *window = openOn(utterance(signs));
+        SCOPED_TRACE(std::string(c.readName) + (c.signHasActions ? " on a sign with actions" : " on a sign without"));
+        UtteranceWindow *window = openOn(utterance(openSign("A", c.signHasActions ? actions : QString())));
         choosers.queue({ { QString::fromUtf8(c.readName), QString::fromUtf8(c.chosen) } });
         doubleClick(window, 0, c.column);
         EXPECT_EQ(preset(QString::fromUtf8(c.readName)), QString::fromUtf8(c.given));
         const auto action = SignElement::action(*sign(window, 1), c.action);
         ASSERT_TRUE(action);
         EXPECT_EQ(SignElement::attribute(action.get(), QStringLiteral("hide")), QString::fromUtf8(c.hide));
+        EXPECT_EQ(cell(window, 0, c.column), QString::fromUtf8(c.cell));
         EXPECT_TRUE(father->GetNeedsSave());
         reset();
     }
