@@ -263,6 +263,44 @@ TEST(SmartSplitterMove, ABarTheWindowLeftBeyondItsLimitDragsAsFromTheLimit)
             QStringLiteral("MouseDown 400 6"), QStringLiteral("Moved -150"), QStringLiteral("MouseUp 400 6") }));
 }
 
+TEST(SmartSplitterMove, AWindowResizeShowsAndHidesTheControlsAndMovesNothing)
+{
+    UtteranceWindowLayout layout;
+    // The window's locks: the table is locked to its top and bottom.
+    const auto resizeBy = [&layout](int dy) {
+        layout.window.m_height += dy;
+        layout.signs->m_rect.height += dy;
+        layout.dragCanvas->m_rect.height += dy;
+        layout.bar.windowResized();
+    };
+    resizeBy(108);
+    layout.drag(161);
+    ASSERT_EQ(layout.bar.position(), 201);
+    const int writes = layout.signs->rectWrites;
+    layout.bar.events.clear();
+
+    // The window ends where the bar begins: the table is 12 pixels below
+    // nothing and hidden, as a collapse onto the max limit leaves it.
+    resizeBy(-199);
+    EXPECT_EQ(layout.signs->m_rect, (LogicalRect { 59, 213, 743, -12 }));
+    EXPECT_FALSE(layout.signs->visible);
+    EXPECT_TRUE(layout.sourceText->visible);
+    EXPECT_TRUE(layout.addButton1->visible);
+    // A drag down from there moves nothing; the table stays hidden.
+    layout.drag(60);
+    EXPECT_EQ(layout.bar.position(), 201);
+    EXPECT_FALSE(layout.signs->visible);
+
+    // With room for its 20 pixels it shows again.
+    resizeBy(31);
+    EXPECT_FALSE(layout.signs->visible);
+    resizeBy(1);
+    EXPECT_TRUE(layout.signs->visible);
+    EXPECT_EQ(layout.signs->rectWrites, writes);
+    EXPECT_EQ(layout.bar.position(), 201);
+    EXPECT_EQ(layout.bar.events.filter(QStringLiteral("Moved")), QStringList());
+}
+
 TEST(SmartSplitterMove, PositionsNearTheEndsOfTheIntegerRangeSaturate)
 {
     constexpr int Max = std::numeric_limits<int>::max();
