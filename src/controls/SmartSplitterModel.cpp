@@ -560,6 +560,30 @@ int SmartSplitterModel::centredPosition(bool behind, int size) const
     return Numbers::toInteger((p + t) + (MaxLimit - p - t) / 2.0 - size / 2.0);
 }
 
+bool SmartSplitterModel::qualifiesToShow(const Attachment &a, int size) const
+{
+    SplitterControl *c = a.control;
+    if (a.minSizeVisible > size || size < 1)
+        return false;
+    if (!a.shouldMove && !a.shouldResize) {
+        const LogicalRect now = c->rect();
+        const int tolerance = isVertical ? 1 : 2;
+        const long long at = position();
+        if (a.behind ? at + tolerance < farEdgeOf(now) : startOf(now) < at + thickness() - tolerance)
+            return false;
+    }
+    if (const SplitterControl *p = c->parentControl(); p && !c->isKind(ControlKind::SmartSplitter)) {
+        const LogicalRect inner = c->rect();
+        const LogicalRect outer = p->rect();
+        // Wide sums: rectangles may lie near the ends of the Integer range.
+        const auto end = [](int start, int size) { return static_cast<long long>(start) + size; };
+        if (inner.left < outer.left || end(outer.left, outer.width) < end(inner.left, inner.width)
+            || inner.top < outer.top || end(outer.top, outer.height) < end(inner.top, inner.height))
+            return false;
+    }
+    return true;
+}
+
 void SmartSplitterModel::adjustAttachedControls(int distance, bool proportional)
 {
     // Controls may go away while others are laid out: walk by index.
@@ -589,23 +613,7 @@ void SmartSplitterModel::adjustAttachedControls(int distance, bool proportional)
         if (moved != r)
             c->setRect(moved);
 
-        bool show = a.minSizeVisible <= size && size >= 1;
-        if (!a.shouldMove && !a.shouldResize) {
-            const LogicalRect now = c->rect();
-            const int tolerance = isVertical ? 1 : 2;
-            const long long at = position();
-            if (a.behind ? at + tolerance < farEdgeOf(now) : startOf(now) < at + thickness() - tolerance)
-                show = false;
-        }
-        if (const SplitterControl *p = c->parentControl(); p && !c->isKind(ControlKind::SmartSplitter)) {
-            const LogicalRect inner = c->rect();
-            const LogicalRect outer = p->rect();
-            // Wide sums: rectangles may lie near the ends of the Integer range.
-            const auto end = [](int start, int size) { return static_cast<long long>(start) + size; };
-            if (inner.left < outer.left || end(outer.left, outer.width) < end(inner.left, inner.width)
-                || inner.top < outer.top || end(outer.top, outer.height) < end(inner.top, inner.height))
-                show = false;
-        }
+        const bool show = qualifiesToShow(a, size);
         if (c->isVisible() != show)
             c->setVisible(show);
     }
@@ -619,6 +627,22 @@ void SmartSplitterModel::adjustAttachedControls(int distance, bool proportional)
         SmartSplitterModel *nested = c->splitterModel();
         if (nested && nested != this && nested->isVertical == isVertical)
             nested->behave();
+    }
+}
+
+void SmartSplitterModel::windowResized()
+{
+    // The window's locks moved and resized the controls, not the bar:
+    // without this, a control squeezed below nothing would stay shown, and
+    // one that has room again would stay hidden until the bar moves.
+    for (int i = 0; i < attached.size(); ++i) {
+        const Attachment a = attached.at(i);
+        SplitterControl *c = a.control;
+        if (!c)
+            continue;
+        const bool show = qualifiesToShow(a, extentOf(c->rect()));
+        if (c->isVisible() != show)
+            c->setVisible(show);
     }
 }
 

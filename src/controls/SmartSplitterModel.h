@@ -66,6 +66,9 @@ public:
     bool suggestWhetherControlShouldResize(SplitterControl *c) const;
     void setAttachedControlShouldMove(SplitterControl *c, bool b);
     void behave();
+    // The window was resized and its locks moved the attached controls:
+    // shows and hides them again by the rules of a move, moving nothing.
+    void windowResized();
     void unAttach(SplitterControl *c, bool b);
     void setProportion(const QVariant &v);
     void setAttachedControlShouldCenter(SplitterControl *c, bool b);
@@ -177,6 +180,8 @@ private:
     int indexOfAttached(const SplitterControl *c) const;
     bool findAttached(SplitterControl *c, const QString &operation, int &index) const;
     int centredPosition(bool behind, int size) const;
+    // Whether an attached control of this size is shown after a move.
+    bool qualifiesToShow(const Attachment &a, int size) const;
     void fillDimpleTables();
     void showWarning(const QString &text) const;
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -263,6 +264,44 @@ TEST(SmartSplitterMove, ABarTheWindowLeftBeyondItsLimitDragsAsFromTheLimit)
             QStringLiteral("MouseDown 400 6"), QStringLiteral("Moved -150"), QStringLiteral("MouseUp 400 6") }));
 }
 
+TEST(SmartSplitterMove, AWindowResizeShowsAndHidesTheControlsAndMovesNothing)
+{
+    UtteranceWindowLayout layout;
+    // The window's locks: the table is locked to its top and bottom.
+    const auto resizeBy = [&layout](int dy) {
+        layout.window.m_height += dy;
+        layout.signs->m_rect.height += dy;
+        layout.dragCanvas->m_rect.height += dy;
+        layout.bar.windowResized();
+    };
+    resizeBy(108);
+    layout.drag(161);
+    ASSERT_EQ(layout.bar.position(), 201);
+    const int writes = layout.signs->rectWrites;
+    layout.bar.events.clear();
+
+    // The window ends where the bar begins: the table is 12 pixels below
+    // nothing and hidden, as a collapse onto the max limit leaves it.
+    resizeBy(-199);
+    EXPECT_EQ(layout.signs->m_rect, (LogicalRect { 59, 213, 743, -12 }));
+    EXPECT_FALSE(layout.signs->visible);
+    EXPECT_TRUE(layout.sourceText->visible);
+    EXPECT_TRUE(layout.addButton1->visible);
+    // A drag down from there moves nothing; the table stays hidden.
+    layout.drag(60);
+    EXPECT_EQ(layout.bar.position(), 201);
+    EXPECT_FALSE(layout.signs->visible);
+
+    // With room for its 20 pixels it shows again.
+    resizeBy(31);
+    EXPECT_FALSE(layout.signs->visible);
+    resizeBy(1);
+    EXPECT_TRUE(layout.signs->visible);
+    EXPECT_EQ(layout.signs->rectWrites, writes);
+    EXPECT_EQ(layout.bar.position(), 201);
+    EXPECT_EQ(layout.bar.events.filter(QStringLiteral("Moved")), QStringList());
+}
+
 TEST(SmartSplitterMove, PositionsNearTheEndsOfTheIntegerRangeSaturate)
 {
     constexpr int Max = std::numeric_limits<int>::max();
@@ -390,6 +429,65 @@ TEST(SmartSplitterProportion, SetProportionAndResetPosition)
     layout.bar.resetPosition();
     EXPECT_NEAR(layout.bar.position(), 40, 1);
 }
+
+// A bar locked to the window's far edge returns, on a reset, to its place
+// at opening measured from that edge.
+struct ResetCase
+{
+    bool vertical;
+    ControlLocks locks;
+    int expected;
+};
+
+void PrintTo(const ResetCase &c, std::ostream *os)
+{
+    *os << (c.vertical ? "vertical" : "horizontal") << " bar, locks " << c.locks.left << c.locks.top << c.locks.right
+        << c.locks.bottom;
+}
+
+class SmartSplitterReset : public testing::TestWithParam<ResetCase>
+{ };
+
+TEST_P(SmartSplitterReset, GoesBackToThePlaceAtOpeningAfterTheWindowGrew)
+{
+    const bool vertical = GetParam().vertical;
+    // A rectangle by its start and extent on the bar's movement axis.
+    const auto along = [vertical](int start, int extent) {
+        return vertical ? LogicalRect { start, 0, extent, 300 } : LogicalRect { 0, start, 300, extent };
+    };
+    FakeWindow window(300, 300);
+    FakeControl *near = window.add(QStringLiteral("near"), ControlKind::Canvas, along(0, 40));
+    FakeControl *bar = window.add(QStringLiteral("bar"), ControlKind::SmartSplitter, along(40, 13));
+    bar->lockFlags = GetParam().locks;
+    FakeControl *far = window.add(QStringLiteral("far"), ControlKind::Canvas, along(53, 247));
+    TestSplitter splitter;
+    splitter.setBarControl(bar);
+    splitter.setSplitterWindow(&window);
+    splitter.onOpen = [&] {
+        splitter.attach(near);
+        splitter.attach(far);
+    };
+    splitter.handleOpen();
+    ASSERT_EQ(splitter.vertical(), vertical);
+
+    // The window grows by 100 and the far control with it; the bar is
+    // dragged elsewhere, then reset.
+    (vertical ? window.m_width : window.m_height) += 100;
+    LogicalRect grown = far->rect();
+    (vertical ? grown.width : grown.height) += 100;
+    far->setRect(grown);
+    splitter.handleMouseDown(6, 6);
+    splitter.handleMouseDrag(vertical ? 66 : 6, vertical ? 6 : 66);
+    splitter.handleMouseUp(6, 6);
+    ASSERT_EQ(splitter.position(), 100);
+    splitter.resetPosition();
+    EXPECT_EQ(splitter.position(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, SmartSplitterReset,
+    testing::Values(ResetCase { false, { true, false, true, true }, 140 },
+        ResetCase { false, { true, true, true, false }, 40 }, ResetCase { true, { false, true, true, true }, 140 },
+        ResetCase { true, { true, true, false, true }, 40 }));
 
 TEST(SmartSplitterProportion, RefusesOtherTypesOnlyWhileWarningsAreOn)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -369,6 +370,36 @@ TEST(SplitterLayoutRules, EmbeddedControlOutsideItsContainerIsHidden)
     EXPECT_FALSE(bottom->visible);
     EXPECT_TRUE(splitter->visible);
 }
+
+// A control whose container reaches past the last Integer on the movement
+// axis stays shown while the bar moves it there, for either orientation.
+class SplitterFarContainer : public testing::TestWithParam<bool>
+{ };
+
+TEST_P(SplitterFarContainer, ControlMovedPastTheLastIntegerStaysShown)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    const bool vertical = GetParam();
+    const auto along = [vertical](int start, int extent) {
+        return vertical ? LogicalRect { start, 0, extent, 300 } : LogicalRect { 0, start, 400, extent };
+    };
+    BarFixture f(along(100, 10));
+    ASSERT_EQ(f.splitter.vertical(), vertical);
+    // The container's far edge lies 50 past the last Integer; the control's
+    // lies 80 before it and comes to lie 20 past it.
+    FakeControl *panel = f.add("panel", ControlKind::Other, along(50, Max));
+    FakeControl *control = f.add("control", ControlKind::Other, along(120, Max - 200), panel);
+    f.splitter.attach(control);
+    ASSERT_TRUE(f.attachment(control).shouldMove);
+    f.splitter.handleMouseDown(5, 5);
+    f.splitter.handleMouseDrag(vertical ? 105 : 5, vertical ? 5 : 105);
+    f.splitter.handleMouseUp(5, 5);
+    EXPECT_EQ(f.splitter.position(), 200);
+    EXPECT_EQ(control->rect(), along(220, Max - 200));
+    EXPECT_TRUE(control->visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, SplitterFarContainer, testing::Bool());
 
 TEST(SplitterLayoutRules, NestedSplitterOfTheSameOrientationBehavesOncePerMove)
 {

@@ -101,7 +101,8 @@ public:
         return list;
     }
 
-    // The window's anchoring: a side locked keeps its distance to that side.
+    // The window's anchoring: a side locked keeps its distance to that side;
+    // then the bar shows or hides its controls again.
     void resize(int width, int height)
     {
         const int dx = width - m_width;
@@ -117,6 +118,7 @@ public:
                 (locks.top ? r.height : r.top) += dy;
             c->setRect(r);
         }
+        bar.windowResized();
     }
 
     // The overlay lies in the table at fixed distances to its sides; Qt
@@ -269,6 +271,40 @@ QStringList differences(UtteranceWindow *window, const Reference &reference)
     return found;
 }
 
+// What a person must never see, whatever came before: two shown controls
+// lying over each other (the bar may cover the table's first row, as the
+// layout has it), or a control shown without room. Rectangles are the
+// logical ones: a bar beyond the window is drawn at its edge on purpose.
+QStringList clashes(UtteranceWindow *window)
+{
+    QStringList found;
+    QWidget *const widgets[] = { window->sourceText, window->splitter, window->signs, window->addButton1,
+        window->deleteButton, window->KelvoSiGML };
+    const auto name = [](const QWidget *w) { return w->objectName(); };
+    for (const QWidget *w : widgets) {
+        const LogicalRect r = SplitterWidgetControl::find(w)->rect();
+        if (!w->isHidden() && (r.width < 1 || r.height < 1 || w->width() < 1 || w->height() < 1))
+            found.append(name(w) + QStringLiteral(" shows at ") + text(r));
+    }
+    for (size_t i = 0; i < std::size(widgets); ++i) {
+        for (size_t j = i + 1; j < std::size(widgets); ++j) {
+            if (widgets[i]->isHidden() || widgets[j]->isHidden())
+                continue;
+            const LogicalRect a = SplitterWidgetControl::find(widgets[i])->rect();
+            const LogicalRect b = SplitterWidgetControl::find(widgets[j])->rect();
+            // Wide sums: a squeezed control may lie far outside.
+            const qint64 across
+                = std::min(qint64(a.left) + a.width, qint64(b.left) + b.width) - std::max(a.left, b.left);
+            const qint64 down = std::min(qint64(a.top) + a.height, qint64(b.top) + b.height) - std::max(a.top, b.top);
+            const qint64 seam = widgets[i] == window->splitter || widgets[j] == window->splitter ? 1 : 0;
+            if (across > 0 && down > seam)
+                found.append(name(widgets[i]) + QStringLiteral(" at ") + text(a) + QStringLiteral(" overlaps ")
+                    + name(widgets[j]) + QStringLiteral(" at ") + text(b));
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 TEST_F(UtteranceWindowGeometryTest, TheTableStaysInTheWindowAfterTheWindowSqueezedItBelowNothing)
@@ -282,9 +318,11 @@ TEST_F(UtteranceWindowGeometryTest, TheTableStaysInTheWindowAfterTheWindowSqueez
     ASSERT_EQ(window->splitter->position(), 640);
     resizeContent(window, 802, 292);
     ASSERT_EQ(window->centralWidget()->height(), 292);
-    // The table is 360 pixels shorter than nothing; Qt shows it 0 high.
+    // The table is 360 pixels shorter than nothing; Qt holds it 0 high,
+    // and it is hidden.
     EXPECT_EQ(logical(window->signs), (LogicalRect { 59, 652, 743, -360 }));
     EXPECT_EQ(window->signs->height(), 0);
+    EXPECT_TRUE(window->signs->isHidden());
     // The bar lies below the window and is drawn at its bottom edge.
     EXPECT_EQ(window->splitter->geometry().top(), 279);
 
@@ -305,8 +343,37 @@ TEST_F(UtteranceWindowGeometryTest, TheTableStaysInTheWindowAfterTheWindowSqueez
     EXPECT_FALSE(window->signs->isHidden());
 }
 
+TEST_F(UtteranceWindowGeometryTest, TheTableHidesWhenTheWindowShrinksOntoTheBarAndShowsWithRoomAgain)
+{
+    UtteranceWindow *window = open();
+    const int x = window->splitter->width() / 2;
+    resizeContent(window, 802, 400);
+    drag(window, x, { 46, 207 });
+    ASSERT_EQ(window->splitter->position(), 201);
+
+    // The content ends where the bar begins: the table has 12 pixels less
+    // than nothing, as when the bar collapses onto its max limit.
+    resizeContent(window, 802, 201);
+    ASSERT_EQ(window->centralWidget()->height(), 201);
+    EXPECT_EQ(logical(window->signs), (LogicalRect { 59, 213, 743, -12 }));
+    EXPECT_TRUE(window->signs->isHidden());
+    EXPECT_EQ(window->splitter->geometry().top(), 188); // drawn at the window's edge
+    EXPECT_EQ(clashes(window), QStringList());
+
+    // A drag down from there moves nothing and leaves the table hidden.
+    drag(window, x, { 194, 260 });
+    EXPECT_EQ(window->splitter->position(), 201);
+    EXPECT_TRUE(window->signs->isHidden());
+
+    resizeContent(window, 802, 400);
+    EXPECT_EQ(logical(window->signs), (LogicalRect { 59, 213, 743, 187 }));
+    EXPECT_FALSE(window->signs->isHidden());
+    EXPECT_EQ(clashes(window), QStringList());
+}
+
 // Random sequences of window sizes and drags, each step compared with the
-// reference. ORVIK_SPLITTER_SEED=n runs sequence n alone.
+// reference and checked for clashing controls. ORVIK_SPLITTER_SEED=n runs
+// sequence n alone.
 TEST_F(UtteranceWindowGeometryTest, EveryControlFollowsTheReferenceThroughRandomResizesAndDrags)
 {
     const bool one = qEnvironmentVariableIsSet("ORVIK_SPLITTER_SEED");
@@ -329,7 +396,7 @@ TEST_F(UtteranceWindowGeometryTest, EveryControlFollowsTheReferenceThroughRandom
         const auto between = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
         const int x = window->splitter->width() / 2;
         QString step;
-        QStringList found = differences(window, reference);
+        QStringList found = differences(window, reference) + clashes(window);
         for (int n = 1; n <= steps && found.isEmpty(); ++n) {
             if (between(0, 1) == 0) {
                 const int width = between(220, 1300);
@@ -349,7 +416,7 @@ TEST_F(UtteranceWindowGeometryTest, EveryControlFollowsTheReferenceThroughRandom
                 drag(window, x, tops);
                 reference.drag(x, tops);
             }
-            found = differences(window, reference);
+            found = differences(window, reference) + clashes(window);
             if (!found.isEmpty())
                 ADD_FAILURE() << "seed " << seed << ", step " << n << " (" << step.toStdString()
                               << "): " << found.join(QStringLiteral("; ")).toStdString();

@@ -3,6 +3,7 @@
 #include "controls/windows/SplitterWidgetControl.h"
 #include "platform/Guarded.h"
 #include "platform/Numbers.h"
+#include "platform/windows/Anchoring.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -101,8 +102,16 @@ void SmartSplitter::watchSurroundings()
 
 bool SmartSplitter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_watchedParent && event->type() == QEvent::Resize)
-        guarded([this] { placeBar(); });
+    if (watched == m_watchedParent && event->type() == QEvent::Resize) {
+        guarded([this] {
+            placeBar();
+            // The window's anchoring hears of the resize after the bar: let
+            // it move the controls first, then show or hide them again.
+            if (Anchoring *anchoring = Anchoring::of(this))
+                anchoring->update();
+            windowResized();
+        });
+    }
     if (watched == m_watchedWindow && event->type() == QEvent::Close && m_open && !m_closed) {
         // Only a close that the window accepted hides it; look once the
         // close has run.
