@@ -109,10 +109,10 @@ QString ProposedFileName(const QString &title)
     return name.mid(dots);
 }
 
-bool WriteDocumentFile(const QString &path, const QString &text)
+bool WriteDocumentFile(const QString &path, const QString &text, QString *reason)
 {
     // An empty text is a writer that failed, never a document.
-    return !text.isEmpty() && TextFile::save(path, text);
+    return !text.isEmpty() && TextFile::save(path, text, reason);
 }
 
 } // namespace SignedText

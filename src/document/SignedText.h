@@ -49,7 +49,8 @@ QString ProposedFileName(const QString &title);
 
 // Writes text to path through a QSaveFile: the old file stays whole until the
 // new text is complete. An empty text, a failed write or a failed final rename
-// give false and leave the old file as it was.
-bool WriteDocumentFile(const QString &path, const QString &text);
+// give false and leave the old file as it was; reason (when given) then holds
+// the system's reason for a failed write.
+bool WriteDocumentFile(const QString &path, const QString &text, QString *reason = nullptr);
 
 } // namespace SignedText

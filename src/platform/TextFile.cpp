@@ -34,3 +34,8 @@ bool TextFile::save(const QString &path, const QString &text, QString *reason)
     }
     return saved;
 }
+
+QString TextFile::failedMessage(const QString &message, const QString &reason)
+{
+    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
+}

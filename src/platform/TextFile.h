@@ -20,4 +20,8 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes);
 // False when the file cannot be written or put in place; reason (when
 // given) then holds why.
 bool save(const QString &path, const QString &text, QString *reason = nullptr);
+
+// The message for a failed write: message, then the system's reason as a
+// paragraph of its own when there is one.
+QString failedMessage(const QString &message, const QString &reason);
 } // namespace TextFile

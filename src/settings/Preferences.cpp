@@ -2,13 +2,13 @@
 
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
+#include "platform/TextFile.h"
 #include "settings/TransportManager.h"
 #include "settings/TransportableInteger.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -93,10 +93,9 @@ void Preferences::Save()
         return;
     }
     // The text is complete before the file is touched.
-    const QByteArray text = TransportManager::Save(MyDict).toUtf8();
+    const QString text = TransportManager::Save(MyDict);
     QDir().mkpath(Folders::preferencesFolder());
-    QSaveFile file(FilePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!TextFile::save(FilePath(), text))
         throw RuntimeException(QStringLiteral("The preferences file could not be written."));
     pLastError = 0;
 }

@@ -10,8 +10,9 @@ namespace Preferences {
 // Reads the preferences file. A missing file is no error (LastError() -1);
 // an unreadable or malformed one raises and leaves the settings as they were.
 void Load();
-// Writes the settings through a QSaveFile, so an existing file stays whole
-// until the new text is complete. Nothing to write: LastError() -1.
+// Writes the settings through the shared text file writer, so an existing
+// file stays whole until the new text is complete, also when the disk is
+// full. Nothing to write: LastError() -1.
 void Save();
 
 qint32 IntegerValue(const QString &key, qint32 defaultValue);

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace DocumentTestSupport;
 
 namespace {
@@ -209,8 +212,9 @@ TEST_F(DocumentExportTest, ExportSiGML)
     EXPECT_FALSE(QFile::exists(path));
     prompter.queueFileName(folder.filePath(QStringLiteral("missing/out.sigml")));
     window->_FileExportSiGML_Action();
-    EXPECT_EQ(
-        prompter.messages(), QStringList({ QStringLiteral("Problem with saving: NilObjectException on top level.") }));
+    EXPECT_EQ(prompter.messages(),
+        QStringList({ QStringLiteral("Problem with saving: NilObjectException on top level.\n\n")
+            + QString::fromLocal8Bit(std::strerror(ENOENT)) }));
 }
 
 TEST_F(DocumentExportTest, ExportSiGMLOfANewDocument)

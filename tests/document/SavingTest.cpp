@@ -4,6 +4,7 @@
 #include "document/windows/TextWindow.h"
 #include "platform/FolderItem.h"
 #include "platform/windows/RecordingPrompter.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolder.h"
 #include "xml/MyXMLAttribute.h"
 #include "xml/MyXMLContainer.h"
@@ -14,7 +15,12 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace DocumentTestSupport;
 
@@ -22,6 +28,8 @@ namespace {
 
 const QString SaveFailed = QStringLiteral("Saving the document failed. Try 'Save as'.");
 const QString SaveAsFailed = QStringLiteral("Problem with saving: NilObjectException on top level.");
+// The reason a file below a file cannot be written, as a failed save adds it.
+const QString NotADirectory = QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(ENOTDIR));
 
 class SavingTest : public testing::Test
 {
@@ -215,7 +223,7 @@ TEST_F(SavingTest, SaveFailures)
             std::make_shared<FolderItem>(folder.filePath(QStringLiteral("gone.orvik/inside/gone.orvik"))));
         window->SetNeedsSave(true);
         window->_FileSave_Action();
-        EXPECT_EQ(prompter.messages(), QStringList({ SaveFailed }));
+        EXPECT_EQ(prompter.messages(), QStringList({ SaveFailed + NotADirectory }));
         EXPECT_TRUE(window->GetNeedsSave());
         EXPECT_EQ(folder.read(QStringLiteral("gone.orvik")), sampleDocument());
     }
@@ -238,7 +246,7 @@ TEST_F(SavingTest, SaveAsFailureKeepsTitleAndFile)
     ASSERT_TRUE(window);
     prompter.queueFileName(folder.filePath(QStringLiteral("story.orvik/cannot.orvik")));
     EXPECT_FALSE(window->SaveContentsAs());
-    EXPECT_EQ(prompter.messages(), QStringList({ SaveAsFailed }));
+    EXPECT_EQ(prompter.messages(), QStringList({ SaveAsFailed + NotADirectory }));
     EXPECT_EQ(window->Title(), QStringLiteral("story.orvik"));
     EXPECT_EQ(window->GetFilename(), QStringLiteral("story.orvik"));
     // The database was rewritten in place, so the document counts as modified.
@@ -255,7 +263,67 @@ TEST_F(SavingTest, FailedSaveFromTheCloseQuestionKeepsTheWindowOpen)
     queueSaveChangesAnswer(prompter, QStringLiteral("DoSave"));
     EXPECT_FALSE(window->close());
     EXPECT_FALSE(window.isNull());
-    EXPECT_EQ(prompter.messages(), QStringList({ SaveFailed }));
+    EXPECT_EQ(prompter.messages(), QStringList({ SaveFailed + NotADirectory }));
     EXPECT_TRUE(window->GetNeedsSave());
     EXPECT_EQ(folder.read(QStringLiteral("story.orvik")), sampleDocument());
+}
+
+TEST_F(SavingTest, AFailedWriteSaysWhyAndKeepsTheOldFile)
+{
+    // A file size limit fails the write as a full disk does: at once, or
+    // after part of the text is in. Each way of writing the document keeps
+    // its message and adds the system's reason as a paragraph of its own.
+    const QString reason = QStringLiteral("\n\n") + FileSizeLimit::reason();
+    const struct
+    {
+        const char *what;
+        const char *target; // the file written, which holds "old" before
+        std::function<void(TextWindow *)> write;
+        QString message;
+    } cases[] = {
+        { "Save", "story.orvik", [](TextWindow *window) { window->_FileSave_Action(); }, SaveFailed },
+        { "Save from the close question", "story.orvik",
+            [this](TextWindow *window) {
+                queueSaveChangesAnswer(prompter, QStringLiteral("DoSave"));
+                EXPECT_FALSE(window->close());
+            },
+            SaveFailed },
+        { "Save As", "other.orvik", [](TextWindow *window) { window->_FileSaveAs_Action(); }, SaveAsFailed },
+        { "Export SiGML", "other.sigml", [](TextWindow *window) { window->_FileExportSiGML_Action(); }, SaveAsFailed },
+    };
+    for (const auto &c : cases) {
+        for (const rlim_t limit : { rlim_t(0), rlim_t(50) }) {
+            const QString target = QString::fromLatin1(c.target);
+            QPointer<TextWindow> window = openFile(QStringLiteral("story.orvik"), sampleDocument());
+            ASSERT_TRUE(window) << c.what;
+            folder.write(target, "old");
+            window->SetNeedsSave(true);
+            prompter.clear();
+            prompter.queueFileName(folder.filePath(target));
+            {
+                FileSizeLimit full(limit);
+                c.write(window);
+            }
+            EXPECT_EQ(prompter.messages(), QStringList({ c.message + reason })) << c.what << ' ' << limit;
+            EXPECT_EQ(folder.read(target), QByteArray("old")) << c.what << ' ' << limit;
+            ASSERT_FALSE(window.isNull()) << c.what;
+            EXPECT_TRUE(window->GetNeedsSave()) << c.what;
+            EXPECT_EQ(window->Title(), QStringLiteral("story.orvik")) << c.what;
+            window->SetNeedsSave(false);
+            window->close();
+        }
+    }
+
+    // Save of a document never saved goes through Save As: both say why.
+    TextWindow *fresh = newDocument();
+    folder.write(QStringLiteral("new.orvik"), "old");
+    prompter.clear();
+    prompter.queueFileName(folder.filePath(QStringLiteral("new.orvik")));
+    {
+        FileSizeLimit full(0);
+        fresh->_FileSave_Action();
+    }
+    EXPECT_EQ(prompter.messages(), QStringList({ SaveAsFailed + reason, SaveFailed + reason }));
+    EXPECT_EQ(folder.read(QStringLiteral("new.orvik")), QByteArray("old"));
+    EXPECT_EQ(fresh->Title(), QStringLiteral("New Document"));
 }

@@ -7,6 +7,7 @@
 
 #include "lexicon/Maintenance.h"
 #include "lexicon/windows/MaintenancePalette.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,40 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-
 using namespace LexiconTestSupport;
 
 namespace {
-// Files of this process may grow no larger than the limit while it lives:
-// writes beyond it fail with the system's reason, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit { bytes, m_old.rlim_max };
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_signal)(int) = nullptr;
-};
-
 class MaintenanceTest : public StoreFixture
 {
 protected:
@@ -340,8 +310,7 @@ TEST(Maintenance, AFailedWriteNamesTheSystemsReasonAndKeepsTheFile)
             Maintenance::ExportSigns();
         }
         EXPECT_EQ(prompter.messages(),
-            QStringList {
-                QStringLiteral("The export file could not be written: ") + QString::fromLocal8Bit(strerror(EFBIG)) });
+            QStringList { QStringLiteral("The export file could not be written: ") + FileSizeLimit::reason() });
         EXPECT_EQ(lexicon.folder().read(QStringLiteral("Export1")), QByteArray("old text"));
     }
 }

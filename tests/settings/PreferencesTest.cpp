@@ -4,6 +4,7 @@
 #include "settings/TransportableFolderItem.h"
 #include "settings/TransportableString.h"
 #include "support/CpuTimer.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolder.h"
 
 #include <QFile>
@@ -87,6 +88,21 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFileWhole)
     Preferences::SetObjectValue("File", std::make_shared<TransportableFolderItem>(FolderItemPtr()));
     EXPECT_THROW(Preferences::Save(), RuntimeException);
     EXPECT_EQ(folder.read(Preferences::FileName()), before);
+}
+
+TEST_F(PreferencesTest, AWriteThatFailsLeavesTheOldFileWhole)
+{
+    // A file size limit fails the write as a full disk does: at once, or
+    // after part of the text is in.
+    folder.write(Preferences::FileName(), "<TransportableItem><dictionary/></TransportableItem>");
+    const QByteArray before = folder.read(Preferences::FileName());
+    Preferences::Load();
+    Preferences::SetObjectValue("Text", std::make_shared<TransportableString>(QString(500, u'x')));
+    for (const rlim_t limit : { rlim_t(0), rlim_t(100) }) {
+        FileSizeLimit full(limit);
+        EXPECT_THROW(Preferences::Save(), RuntimeException) << limit;
+        EXPECT_EQ(folder.read(Preferences::FileName()), before) << limit;
+    }
 }
 
 TEST_F(PreferencesTest, DamagedFilesCountAsMalformedAtOnce)

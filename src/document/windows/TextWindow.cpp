@@ -595,8 +595,9 @@ bool TextWindow::_FileExportSiGMLplus_Action()
 
 bool TextWindow::_FileSave_Action()
 {
-    if (!SaveContents())
-        Prompter::instance().message(SaveFailedMessage);
+    QString reason;
+    if (saveContents(&reason) != SaveResult::Saved)
+        Prompter::instance().message(TextFile::failedMessage(SaveFailedMessage, reason));
     return false;
 }
 
@@ -612,8 +613,9 @@ bool TextWindow::_FileExportSiGML_Action()
     FileDialogFolders::remember(chosen);
     // The whole text first: a file that cannot be written is left as it was.
     const auto rootElement = m_document.root();
-    if (!rootElement || !TextFile::save(chosen, SiGML::DocumentSiGML(*rootElement)))
-        Prompter::instance().message(SaveAsFailedMessage);
+    QString reason;
+    if (!rootElement || !TextFile::save(chosen, SiGML::DocumentSiGML(*rootElement), &reason))
+        Prompter::instance().message(TextFile::failedMessage(SaveAsFailedMessage, reason));
     return false;
 }
 
@@ -743,9 +745,10 @@ bool TextWindow::StopClosing()
         return false;
     const QString answer = SaveChanges::Ask(this, QStringLiteral(" in ") + Title() + QStringLiteral("?"));
     if (answer == SaveChanges::DoSave) {
-        const SaveResult result = saveContents();
+        QString reason;
+        const SaveResult result = saveContents(&reason);
         if (result == SaveResult::Failed)
-            Prompter::instance().message(SaveFailedMessage);
+            Prompter::instance().message(TextFile::failedMessage(SaveFailedMessage, reason));
         return result != SaveResult::Saved;
     }
     // Only Don't Save closes without saving; a question dismissed without an
@@ -763,11 +766,11 @@ bool TextWindow::SaveContentsAs()
     return saveContentsAs() == SaveResult::Saved;
 }
 
-TextWindow::SaveResult TextWindow::saveContents()
+TextWindow::SaveResult TextWindow::saveContents(QString *reason)
 {
     CommitUtteranceWindows();
     if (Title().compare(NewDocumentTitle, Qt::CaseInsensitive) == 0)
-        return saveContentsAs();
+        return saveContentsAs(reason);
     // The whole text first: the file is touched only once it is complete.
     const QString text = container->GetXMLString();
     const FolderItemPtr file = m_document.file();
@@ -775,13 +778,13 @@ TextWindow::SaveResult TextWindow::saveContents()
         Prompter::instance().message(QStringLiteral("myfolderItem is nil"));
         return SaveResult::Failed;
     }
-    if (!SignedText::WriteDocumentFile(file->path(), text))
+    if (!SignedText::WriteDocumentFile(file->path(), text, reason))
         return SaveResult::Failed;
     SetNeedsSave(false);
     return SaveResult::Saved;
 }
 
-TextWindow::SaveResult TextWindow::saveContentsAs()
+TextWindow::SaveResult TextWindow::saveContentsAs(QString *reason)
 {
     CommitUtteranceWindows();
     const QString proposedName = SignedText::ProposedFileName(Title());
@@ -808,8 +811,11 @@ TextWindow::SaveResult TextWindow::saveContentsAs()
         SetMyXMLAttribute(QStringLiteral("database"), reference);
 
     const QString text = container->GetXMLString();
-    if (!SignedText::WriteDocumentFile(path, text)) {
-        Prompter::instance().message(SaveAsFailedMessage);
+    QString failure;
+    if (!SignedText::WriteDocumentFile(path, text, &failure)) {
+        Prompter::instance().message(TextFile::failedMessage(SaveAsFailedMessage, failure));
+        if (reason)
+            *reason = failure;
         return SaveResult::Failed;
     }
     SetNeedsSave(false);

@@ -170,8 +170,9 @@ protected:
 
 private:
     enum class SaveResult { Saved, Cancelled, Failed };
-    SaveResult saveContents();
-    SaveResult saveContentsAs();
+    // A failed write leaves the system's reason in reason (when given).
+    SaveResult saveContents(QString *reason = nullptr);
+    SaveResult saveContentsAs(QString *reason = nullptr);
     QToolButton *addButton(const QString &name, int left, const QString &helpTag);
     // The first (lowest) selected row, or -1.
     int selectedRow() const;

@@ -52,6 +52,7 @@ void SiGML::ExportSiGMLplus(const MyXMLElement &root, const QString &name, const
     if (path.isEmpty())
         return;
     FileDialogFolders::remember(path);
-    if (!TextFile::save(path, text + u'\r'))
-        Prompter::instance().message(QStringLiteral("Export failed"));
+    QString reason;
+    if (!TextFile::save(path, text + u'\r', &reason))
+        Prompter::instance().message(TextFile::failedMessage(QStringLiteral("Export failed"), reason));
 }

@@ -3,6 +3,7 @@
 #include "platform/windows/RecordingPrompter.h"
 #include "sigml/SiGML.h"
 #include "support/ConverterStandIn.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "windowkit/ProgressWindow.h"
 #include "xml/MyXMLContainer.h"
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -154,7 +158,48 @@ TEST_F(SiGMLExportTest, CancelAndFailure)
     // A folder that does not exist.
     prompter.queueFileName(folder.filePath(QStringLiteral("missing/Tale.SIGMLplus")));
     SiGML::ExportSiGMLplus(root, QString());
-    EXPECT_EQ(prompter.messages(), QStringList({ QStringLiteral("Export failed") }));
+    EXPECT_EQ(prompter.messages(),
+        QStringList({ QStringLiteral("Export failed\n\n") + QString::fromLocal8Bit(std::strerror(ENOENT)) }));
+}
+
+// Answers the save dialog with a file on a disk that is full from then on:
+// the text is built and the converter done before the limit comes.
+class FullDiskPrompter : public RecordingPrompter
+{
+public:
+    FullDiskPrompter(const QString &path, rlim_t limit)
+        : m_path(path)
+        , m_limit(limit)
+    { }
+    std::optional<FileSizeLimit> full;
+
+private:
+    QString askSaveFileName(
+        const QString &, const QString &, const QString &, const QString &, const QString &) override
+    {
+        full.emplace(m_limit);
+        return m_path;
+    }
+    QString m_path;
+    rlim_t m_limit;
+};
+
+TEST_F(SiGMLExportTest, AFailedWriteSaysWhyAndKeepsTheOldFile)
+{
+    const auto container = document();
+    const QString path = folder.filePath(QStringLiteral("Tale.SIGMLplus"));
+    for (const rlim_t limit : { rlim_t(0), rlim_t(100) }) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        FullDiskPrompter full(path, limit);
+        SiGML::ExportSiGMLplus(*container->GetElement(1), QString());
+        full.full.reset();
+        EXPECT_EQ(full.messages(), QStringList({ QStringLiteral("Export failed\n\n") + FileSizeLimit::reason() }))
+            << limit;
+        EXPECT_EQ(contents(path), QByteArray("old")) << limit;
+    }
 }
 
 // Counts the paint events a widget gets.

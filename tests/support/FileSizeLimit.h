@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+// Files of this process may grow no larger than the limit while it lives:
+// a write beyond it fails with the system's reason, as on a full disk (the
+// limit's signal is ignored, so the write returns the error). With Lift, the
+// signal's handler lifts the limit at once instead: the write that reached it
+// comes back short, and the next one goes through.
+class FileSizeLimit
+{
+public:
+    enum class AtTheLimit { Fail, Lift };
+    explicit FileSizeLimit(rlim_t bytes, AtTheLimit atTheLimit = AtTheLimit::Fail);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    // What a write beyond the limit fails with.
+    static QString reason();
+
+private:
+    rlimit m_old {};
+    struct sigaction m_oldAction
+    { };
+};
