@@ -95,8 +95,10 @@ void Preferences::Save()
     // The text is complete before the file is touched.
     const QString text = TransportManager::Save(MyDict);
     QDir().mkpath(Folders::preferencesFolder());
-    if (!TextFile::save(FilePath(), text))
-        throw RuntimeException(QStringLiteral("The preferences file could not be written."));
+    QString reason;
+    if (!TextFile::save(FilePath(), text, &reason))
+        throw RuntimeException(
+            TextFile::failedMessage(QStringLiteral("The preferences file could not be written."), reason));
     pLastError = 0;
 }
 

@@ -100,7 +100,14 @@ TEST_F(PreferencesTest, AWriteThatFailsLeavesTheOldFileWhole)
     Preferences::SetObjectValue("Text", std::make_shared<TransportableString>(QString(500, u'x')));
     for (const rlim_t limit : { rlim_t(0), rlim_t(100) }) {
         FileSizeLimit full(limit);
-        EXPECT_THROW(Preferences::Save(), RuntimeException) << limit;
+        try {
+            Preferences::Save();
+            ADD_FAILURE() << "saved under the limit " << limit;
+        } catch (const RuntimeException &e) {
+            EXPECT_EQ(
+                e.message(), QStringLiteral("The preferences file could not be written.\n\n") + FileSizeLimit::reason())
+                << limit;
+        }
         EXPECT_EQ(folder.read(Preferences::FileName()), before) << limit;
     }
 }

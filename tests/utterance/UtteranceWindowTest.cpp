@@ -12,6 +12,7 @@
 #include "sigml/SiGML.h"
 #include "signentry/windows/NewSign.h"
 #include "support/AvatarPlayer.h"
+#include "support/FileSizeLimit.h"
 #include "support/Seams.h"
 #include "support/TestFolder.h"
 #include "support/WindowSeams.h"
@@ -491,6 +492,34 @@ TEST_F(UtteranceWindowTest, SavingFromTheUtteranceWindowReportsAFailedSave)
     window->_FileSaveAs_Action();
     EXPECT_TRUE(prompter.messages().isEmpty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("saved.orvik (0)"));
+}
+
+TEST_F(UtteranceWindowTest, AFailedWriteFromTheUtteranceWindowSaysWhyAndKeepsTheOldFile)
+{
+    TextWindow *father = openStory(QStringLiteral("<utterance spoken=\"Hello\"/>"));
+    const QByteArray saved = folder.read(QStringLiteral("story.orvik"));
+    UtteranceWindow *window = openRow(father, 0);
+    ASSERT_TRUE(window);
+    window->sourceText->setPlainText(QStringLiteral("typed"));
+    const QString reason = QStringLiteral("\n\n") + FileSizeLimit::reason();
+    {
+        FileSizeLimit full(0);
+        window->_FileSave_Action();
+    }
+    EXPECT_EQ(prompter.messages(), QStringList { QStringLiteral("Problem beim Sichern") + reason });
+    EXPECT_EQ(folder.read(QStringLiteral("story.orvik")), saved);
+    EXPECT_TRUE(father->GetNeedsSave());
+
+    prompter.clear();
+    prompter.queueFileName(folder.filePath(QStringLiteral("other.orvik")));
+    {
+        FileSizeLimit full(0);
+        window->_FileSaveAs_Action();
+    }
+    ASSERT_EQ(prompter.messages().size(), 2);
+    EXPECT_TRUE(prompter.messages().at(0).endsWith(reason));
+    EXPECT_EQ(prompter.messages().at(1), QStringLiteral("Problem beim Sichern") + reason);
+    EXPECT_TRUE(father->GetNeedsSave());
 }
 
 TEST_F(UtteranceWindowTest, ClosingAfterEditsAsksNothingAndTheEditsStay)

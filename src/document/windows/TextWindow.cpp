@@ -756,14 +756,14 @@ bool TextWindow::StopClosing()
     return answer != SaveChanges::DontSave;
 }
 
-bool TextWindow::SaveContents()
+bool TextWindow::SaveContents(QString *reason)
 {
-    return saveContents() == SaveResult::Saved;
+    return saveContents(reason) == SaveResult::Saved;
 }
 
-bool TextWindow::SaveContentsAs()
+bool TextWindow::SaveContentsAs(QString *reason)
 {
-    return saveContentsAs() == SaveResult::Saved;
+    return saveContentsAs(reason) == SaveResult::Saved;
 }
 
 TextWindow::SaveResult TextWindow::saveContents(QString *reason)

@@ -118,9 +118,10 @@ public:
     // Has every open utterance window of this document write its sentence.
     void CommitUtteranceWindows();
 
-    // Saving; true on success.
-    bool SaveContents();
-    bool SaveContentsAs();
+    // Saving; true on success. With a reason, a failed write gives the
+    // system's reason for it there.
+    bool SaveContents(QString *reason = nullptr);
+    bool SaveContentsAs(QString *reason = nullptr);
 
     void SetNeedsSave(bool modified);
     bool GetNeedsSave() const { return m_document.isModified(); }

@@ -6,6 +6,7 @@
 #include "platform/Guarded.h"
 #include "platform/MacRoman.h"
 #include "platform/Prompter.h"
+#include "platform/TextFile.h"
 #include "platform/windows/Anchoring.h"
 #include "platform/windows/Keys.h"
 #include "sigml/windows/SiGMLWindows.h"
@@ -515,14 +516,16 @@ bool UtteranceWindow::_FileClose_Action()
 
 bool UtteranceWindow::_FileSave_Action()
 {
-    if (!FatherWindow || !FatherWindow->SaveContents())
-        Prompter::instance().message(SaveProblemMessage);
+    QString reason;
+    if (!FatherWindow || !FatherWindow->SaveContents(&reason))
+        Prompter::instance().message(TextFile::failedMessage(SaveProblemMessage, reason));
     return false;
 }
 
 bool UtteranceWindow::_FileSaveAs_Action()
 {
-    if (!FatherWindow || !FatherWindow->SaveContentsAs())
-        Prompter::instance().message(SaveProblemMessage);
+    QString reason;
+    if (!FatherWindow || !FatherWindow->SaveContentsAs(&reason))
+        Prompter::instance().message(TextFile::failedMessage(SaveProblemMessage, reason));
     return false;
 }
