@@ -29,6 +29,8 @@ public:
 
     // True when there is no current row (no rows at all, or after the last).
     bool atEnd() const { return m_row >= m_rowCount; }
+    // How many rows the query gave (all are read when the row set is made).
+    qsizetype rowCount() const { return m_rowCount; }
     void moveNext();
     int fieldCount() const;
     QString columnName(int number) const;
