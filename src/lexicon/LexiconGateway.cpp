@@ -303,13 +303,26 @@ std::unique_ptr<RowSet> LexiconGateway::SQLSelect(const QString &query, bool pre
 {
     const QString statement
         = prefixed && isQuendaType(m_databaseType) ? SqlText::serverTablePrefix(query, m_quoting) : query;
-    std::optional<QSqlQuery> rows = run(statement, values);
-    if (!rows) {
-        Prompter::instance().message(
-            QStringLiteral("Error in SQLSelect: ") + m_errorMessage + QStringLiteral(": ") + statement);
+    std::optional<QSqlQuery> result = run(statement, values);
+    if (!result) {
+        showSelectError(statement);
         return nullptr;
     }
-    return std::make_unique<RowSet>(std::move(*rows));
+    auto rows = std::make_unique<RowSet>(std::move(*result));
+    // A store that fails on a row after handing over the ones before it has
+    // failed the query: the rows read are no answer.
+    if (rows->readError().isValid()) {
+        setError(errorText(rows->readError()));
+        showSelectError(statement);
+        return nullptr;
+    }
+    return rows;
+}
+
+void LexiconGateway::showSelectError(const QString &statement) const
+{
+    Prompter::instance().message(
+        QStringLiteral("Error in SQLSelect: ") + m_errorMessage + QStringLiteral(": ") + statement);
 }
 
 void LexiconGateway::SQLExecute(const QString &statement, const QVariantList &values)
@@ -389,8 +402,7 @@ QString LexiconGateway::PreparedValue::value(const QVariantList &values)
     gateway.m_lastStatement = m_statement;
     const auto fail = [&](const QString &message) {
         gateway.setError(message);
-        Prompter::instance().message(
-            QStringLiteral("Error in SQLSelect: ") + gateway.m_errorMessage + QStringLiteral(": ") + m_statement);
+        gateway.showSelectError(m_statement);
         return QString();
     };
     if (!gateway.isConnected())

@@ -166,6 +166,8 @@ private:
     QString rewritten(const QString &statement) const;
     std::optional<QSqlQuery> run(const QString &statement, const QVariantList &values);
     void setError(const QString &message);
+    // SQLSelect's message for the failure in the error state.
+    void showSelectError(const QString &statement) const;
     void clearError();
     void dropConnection();
     bool openLocal(const ConnectionSettings &settings);

@@ -5,19 +5,47 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
+namespace {
+// 64 KB of cells: below the size from which the C library maps fresh pages
+// for each allocation.
+constexpr qsizetype kBlockCells = 2048;
+} // namespace
+
 RowSet::RowSet(QSqlQuery &&query)
-    : m_query(std::move(query))
 {
-    const QSqlRecord record = m_query.record();
+    const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         m_fieldNames.append(record.fieldName(i));
-    m_onRow = m_query.isActive() && m_query.isSelect() && m_query.next();
+    if (!query.isActive() || !query.isSelect())
+        return;
+    const int fields = fieldCount();
+    m_rowsPerBlock = std::max<qsizetype>(1, kBlockCells / std::max(1, fields));
+    while (query.next()) {
+        if (m_rowCount % m_rowsPerBlock == 0) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(m_rowsPerBlock * fields);
+        }
+        QList<QVariant> &block = m_blocks.back();
+        for (int i = 0; i < fields; ++i)
+            block.append(query.value(i));
+        ++m_rowCount;
+    }
+    // next() also answers false when the store failed on a row.
+    if (query.lastError().isValid())
+        m_readError = query.lastError();
+    query.finish();
 }
 
 void RowSet::moveNext()
 {
-    if (m_onRow)
-        m_onRow = m_query.next();
+    if (atEnd())
+        return;
+    ++m_row;
+    // Rows are read forward only: a block left behind is not read again.
+    if (m_row % m_rowsPerBlock == 0)
+        m_blocks[m_row / m_rowsPerBlock - 1] = QList<QVariant>();
 }
 
 int RowSet::fieldCount() const
@@ -34,7 +62,8 @@ QString RowSet::columnName(int number) const
 
 QString RowSet::field(int number) const
 {
-    const QVariant data = value(number);
+    // Read in place: lists of many rows ask per cell.
+    const QVariant &data = cell(number);
     return data.isNull() ? QString() : data.toString();
 }
 
@@ -45,18 +74,23 @@ QString RowSet::field(const QString &name) const
 
 QVariant RowSet::value(int number) const
 {
+    return cell(number);
+}
+
+const QVariant &RowSet::cell(int number) const
+{
     requireRow();
     if (number < 1 || number > fieldCount())
         throw OutOfBoundsException(QStringLiteral("Field %1 of %2").arg(number).arg(fieldCount()));
-    return m_query.value(number - 1);
+    return m_blocks[m_row / m_rowsPerBlock].at((m_row % m_rowsPerBlock) * fieldCount() + number - 1);
 }
 
 void RowSet::close()
 {
-    m_query.finish();
-    m_query.clear();
+    m_blocks.clear();
     m_fieldNames.clear();
-    m_onRow = false;
+    m_rowCount = 0;
+    m_row = 0;
 }
 
 int RowSet::indexOf(const QString &name) const
@@ -70,6 +104,6 @@ int RowSet::indexOf(const QString &name) const
 
 void RowSet::requireRow() const
 {
-    if (!m_onRow)
+    if (atEnd())
         throw OutOfBoundsException(QStringLiteral("No current row"));
 }

@@ -18,6 +18,10 @@ void SignSearchModel::fill(RowSet *rows)
 {
     beginResetModel();
     m_rows.clear();
+    // The count is known before the first row: one list in place of one
+    // that grows and is copied as it grows.
+    if (rows)
+        m_rows.reserve(rows->rowCount());
     for (; rows && !rows->atEnd(); rows->moveNext()) {
         Row row;
         const int fields = std::min<int>(rows->fieldCount(), SignSearch::FieldCount);
