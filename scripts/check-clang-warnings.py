@@ -7,16 +7,22 @@ both compilers.
     check-clang-warnings.py BUILD_DIR SOURCE_DIR [JOBS]
 
 BUILD_DIR is a clang build tree configured with -DORVIK_WERROR=ON whose
-compile_commands.json lists the sources and whose generated files (moc, uic,
-rcc) are in place. Exits 1 when any source gives a warning or an error.
+compile_commands.json lists the sources. Exits 1 when any source gives a
+warning or an error.
+
+Most of a source's time goes into the Qt and library headers, so the sources
+that share their options share one precompiled header of the system headers
+they include; the project's own headers are read by each source itself.
 """
 
 import concurrent.futures
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
+import tempfile
 
 # Options of the object-file compile that a syntax check neither needs nor
 # allows; those followed by a value drop it too.
@@ -42,10 +48,67 @@ def syntax_command(entry):
     return result + ["-fsyntax-only"]
 
 
-def check(entry):
-    command = syntax_command(entry)
-    run = subprocess.run(command, cwd=entry["directory"], capture_output=True, text=True)
-    return entry["file"], run.returncode, run.stdout + run.stderr
+# A group smaller than this compiles faster without a header of its own.
+SHARED_FROM = 3
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+
+
+def source_argument(entry, command):
+    """The index of the source file in the command."""
+    path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+    for index in range(len(command) - 1, 0, -1):
+        if os.path.realpath(os.path.join(entry["directory"], command[index])) == path:
+            return index
+    raise ValueError(f"{entry['file']} is not in its own command")
+
+
+def system_headers(path, project_dirs, seen):
+    """The <...> headers a file of ours includes, through our own headers too."""
+    if path in seen:
+        return set()
+    seen.add(path)
+    try:
+        with open(path, encoding="utf-8", errors="replace") as file:
+            text = file.read()
+    except OSError:
+        return set()
+    found = set()
+    for kind, name in INCLUDE.findall(text):
+        if kind == "<":
+            found.add(name)
+            continue
+        for folder in [os.path.dirname(path)] + project_dirs:
+            candidate = os.path.join(folder, name)
+            if os.path.isfile(candidate):
+                found |= system_headers(os.path.realpath(candidate), project_dirs, seen)
+                break
+    return found
+
+
+def precompile(key, paths, source, folder, number):
+    """A precompiled header of the group's system headers, or None."""
+    directory, options = key
+    project_dirs = [
+        option[2:] for option in options if option.startswith("-I") and option[2:].startswith(source + os.sep)
+    ]
+    headers = set()
+    for path in paths:
+        headers |= system_headers(path, project_dirs, set())
+    header = os.path.join(folder, f"group{number}.hpp")
+    with open(header, "w", encoding="utf-8") as file:
+        for name in sorted(headers):
+            file.write(f"#if __has_include(<{name}>)\n#include <{name}>\n#endif\n")
+    pch = header + ".pch"
+    command = [option for option in options if option != "-fsyntax-only"]
+    command += ["-x", "c++-header", header, "-o", pch]
+    run = subprocess.run(command, cwd=directory, capture_output=True, text=True)
+    return pch if run.returncode == 0 else None
+
+
+def check(job):
+    directory, command, path = job
+    run = subprocess.run(command, cwd=directory, capture_output=True, text=True)
+    return path, run.returncode, run.stdout + run.stderr
 
 
 def main():
@@ -72,9 +135,34 @@ def main():
         print(f"{build} is not a clang build tree (compiler {compiler})", file=sys.stderr)
         return 1
 
+    # Sources compiled with the same options, in the same folder, form a group.
+    groups = {}
+    for path, entry in ours.items():
+        command = syntax_command(entry)
+        index = source_argument(entry, command)
+        key = (entry["directory"], tuple(command[:index] + command[index + 1 :]))
+        groups.setdefault(key, []).append((path, command[index]))
+
     failed = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for path, returncode, output in pool.map(check, ours.values()):
+    with tempfile.TemporaryDirectory(prefix="orvik-clang-check.") as folder, \
+            concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        shared = [key for key, members in groups.items() if len(members) >= SHARED_FROM]
+
+        def build(numbered):
+            number, key = numbered
+            return precompile(key, [path for path, _ in groups[key]], source, folder, number)
+
+        headers = dict(zip(shared, pool.map(build, enumerate(shared))))
+        checks = []
+        for key, members in groups.items():
+            directory, options = key
+            pch = headers.get(key)
+            if key in headers and not pch:
+                print(f"(no shared header for a group of {len(members)} sources: each reads its own)")
+            extra = ["-include-pch", pch] if pch else []
+            for path, argument in members:
+                checks.append((directory, list(options) + extra + [argument], path))
+        for path, returncode, output in pool.map(check, checks):
             if returncode != 0 or "warning:" in output:
                 failed += 1
                 print(f"== {os.path.relpath(path, source)}")
