@@ -515,10 +515,11 @@ bool UpdateDB::writeRows(const QList<int> &rows)
     if (unsaved > 0) {
         QString text = failures.join(QLatin1Char('\n'));
         const qsizetype unlisted = std::max<qsizetype>(0, failed - FailuresListed) + notTried;
-        if (unlisted == unsaved)
-            text += QStringLiteral("\n%1 rows were not saved.").arg(unlisted);
-        else if (unlisted > 0)
-            text += QStringLiteral("\n%1 more rows were not saved.").arg(unlisted);
+        if (unlisted > 0) {
+            const QString more = unlisted < unsaved ? QStringLiteral("more ") : QString();
+            text += unlisted == 1 ? QStringLiteral("\n1 %1row was not saved.").arg(more)
+                                  : QStringLiteral("\n%1 %2rows were not saved.").arg(unlisted).arg(more);
+        }
         Prompter::instance().message(text);
     }
     return unsaved == 0;
