@@ -25,6 +25,15 @@ namespace {
 constexpr qint64 kBoundMilliseconds = 30000;
 
 const QStringList Edited { QStringLiteral("HAUS"), QStringLiteral("HAND"), QStringLiteral("HAUT") };
+// Their mouthings, in signID order, as stored before and after Save Changes.
+const QStringList Before { QStringLiteral("haUs"), QStringLiteral("hant"), QString() };
+const QStringList Saved { QStringLiteral("new"), QStringLiteral("new"), QStringLiteral("new") };
+
+QStringList sorted(QStringList texts)
+{
+    texts.sort();
+    return texts;
+}
 
 class ServerFaultsTest : public UpdateDBFixture
 {
@@ -124,17 +133,30 @@ protected:
         EXPECT_TRUE(messages.at(2).startsWith(reason)) << messages.at(2).toStdString();
     }
 
+    // Save Changes of the edited rows fails within the bound, says why once,
+    // and leaves every row marked and stored as it was.
+    void expectSaveFails(const QString &reason)
+    {
+        m_prompter.clear();
+        EXPECT_LT(saveChanges(Edited), kBoundMilliseconds);
+        EXPECT_TRUE(onlyMessage().contains(reason)) << onlyMessage().toStdString();
+        EXPECT_EQ(markedRows(), sorted(Edited));
+    }
+
+    // Save Changes of the edited rows, the store serving again, writes them.
+    void expectSaved()
+    {
+        EXPECT_EQ(storedMouthings(), Before);
+        m_prompter.clear();
+        saveChanges(Edited);
+        EXPECT_TRUE(m_prompter.messages().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(storedMouthings(), Saved);
+        EXPECT_FALSE(marked());
+    }
+
     std::optional<FaultServers> server;
 };
 
-QStringList sorted(QStringList texts)
-{
-    texts.sort();
-    return texts;
-}
-
-const QStringList Before { QStringLiteral("haUs"), QStringLiteral("hant"), QString() };
-const QStringList Saved { QStringLiteral("new"), QStringLiteral("new"), QStringLiteral("new") };
 } // namespace
 
 TEST_P(ServerFaultsTest, ASearchOnAServerThatDoesNotAnswerEndsWithinTheBound)
@@ -161,19 +183,9 @@ TEST_P(ServerFaultsTest, SaveChangesOnAServerThatDoesNotAnswerKeepsEveryMark)
 {
     edit(Edited);
     server->pause();
-    m_prompter.clear();
-    EXPECT_LT(saveChanges(Edited), kBoundMilliseconds);
-    EXPECT_TRUE(onlyMessage().contains(LexiconGateway::noAnswerMessage())) << onlyMessage().toStdString();
-    EXPECT_EQ(markedRows(), sorted(Edited));
-    EXPECT_TRUE(marked());
-
+    expectSaveFails(LexiconGateway::noAnswerMessage());
     server->resume();
-    EXPECT_EQ(storedMouthings(), Before);
-    m_prompter.clear();
-    saveChanges(Edited);
-    EXPECT_TRUE(m_prompter.messages().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(storedMouthings(), Saved);
-    EXPECT_FALSE(marked());
+    expectSaved();
 }
 
 TEST_P(ServerFaultsTest, SaveChangesOfRowsAnotherClientHoldsKeepsEveryMark)
@@ -183,19 +195,10 @@ TEST_P(ServerFaultsTest, SaveChangesOfRowsAnotherClientHoldsKeepsEveryMark)
     ASSERT_TRUE(other->exec({ QStringLiteral("START TRANSACTION"),
         QStringLiteral("UPDATE sign SET mouthing = mouthing WHERE signID IN (1, 2, 3)") }))
         << other->error().toStdString();
-    m_prompter.clear();
-    EXPECT_LT(saveChanges(Edited), kBoundMilliseconds);
-    EXPECT_TRUE(onlyMessage().contains(LexiconGateway::busyMessage())) << onlyMessage().toStdString();
-    EXPECT_EQ(markedRows(), sorted(Edited));
-
+    expectSaveFails(LexiconGateway::busyMessage());
     // Once the other client is done, they are saved.
     ASSERT_TRUE(other->exec(QStringLiteral("ROLLBACK"))) << other->error().toStdString();
-    EXPECT_EQ(storedMouthings(), Before);
-    m_prompter.clear();
-    saveChanges(Edited);
-    EXPECT_TRUE(m_prompter.messages().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(storedMouthings(), Saved);
-    EXPECT_FALSE(marked());
+    expectSaved();
 }
 
 TEST_P(ServerFaultsTest, AfterTheServerIsBackTheKeptRowsAreSaved)
@@ -203,19 +206,10 @@ TEST_P(ServerFaultsTest, AfterTheServerIsBackTheKeptRowsAreSaved)
     edit(Edited);
     server->down();
     // Each action while it is gone fails once, and says so.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        m_prompter.clear();
-        EXPECT_LT(saveChanges(Edited), kBoundMilliseconds);
-        EXPECT_TRUE(onlyMessage().contains(LexiconGateway::unreachableMessage())) << onlyMessage().toStdString();
-        EXPECT_EQ(markedRows(), sorted(Edited));
-    }
-
+    expectSaveFails(LexiconGateway::unreachableMessage());
+    expectSaveFails(LexiconGateway::unreachableMessage());
     server->up();
-    m_prompter.clear();
-    saveChanges(Edited);
-    EXPECT_TRUE(m_prompter.messages().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(storedMouthings(), Saved);
-    EXPECT_FALSE(marked());
+    expectSaved();
     search(QStringLiteral("ha"));
     EXPECT_EQ(glosses(),
         (QStringList {
