@@ -1,19 +1,51 @@
 #!/usr/bin/env bash
 # Throw-away PostgreSQL and MariaDB servers on 127.0.0.1 for the tests.
-#   test-servers.sh start DIR   starts both with their data under DIR and
-#                               writes DIR/env (ORVIK_TEST_* variables)
-#   test-servers.sh stop DIR    stops both; safe to call more than once
+#   test-servers.sh start DIR         starts both with their data under DIR and
+#                                     writes DIR/env (ORVIK_TEST_* variables)
+#   test-servers.sh stop DIR          stops both, paused or not; safe to call
+#                                     more than once
+# One server of a pair that `start DIR` started (pg: PostgreSQL, my: MariaDB):
+#   test-servers.sh pause DIR pg|my   stops all its processes (SIGSTOP): a TCP
+#                                     connect still succeeds, nothing answers
+#   test-servers.sh resume DIR pg|my  lets them run again (SIGCONT)
+#   test-servers.sh down DIR pg|my    shuts it down and waits until it is gone
+#   test-servers.sh up DIR pg|my      starts it again on its port and data and
+#                                     waits until it takes connections
+# start takes the first port from ORVIK_PG_PORT (15432) and ORVIK_MYSQL_PORT
+# (13306) that can be bound. The defaults lie below the ports the system gives
+# outgoing connections (32768-60999 unless configured otherwise), so a client
+# connection's own end rarely holds them.
 set -euo pipefail
 
-command=${1:?usage: test-servers.sh start|stop DIR}
-dir=${2:?usage: test-servers.sh start|stop DIR}
-# The first port from the given one on that nothing listens yet.
+usage="usage: test-servers.sh start|stop DIR, or pause|resume|down|up DIR pg|my"
+command=${1:?$usage}
+dir=${2:?$usage}
+# Absolute, so that the servers' command lines name it as given here.
+[[ $dir == /* ]] || dir=$PWD/$dir
+
+# The first port from the given one that can be bound on 127.0.0.1. Nothing
+# listening is not enough: a client connection's own end holds a port too. The
+# probe binds without SO_REUSEADDR, so a port with any socket on it, even one
+# in TIME_WAIT, counts as taken; the servers bind with SO_REUSEADDR and so can
+# bind every port the probe could.
 free_port() {
-    local port=$1
-    while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do
-        port=$((port + 1))
-    done
-    echo "$port"
+    python3 - "$1" <<'PY'
+import errno, socket, sys
+port = int(sys.argv[1])
+while port <= 65535:
+    probe = socket.socket()
+    try:
+        probe.bind(("127.0.0.1", port))
+        print(port)
+        sys.exit(0)
+    except OSError as error:
+        if error.errno != errno.EADDRINUSE:
+            raise
+    finally:
+        probe.close()
+    port += 1
+sys.exit(f"no free port from {sys.argv[1]} on")
+PY
 }
 
 pg_bin() {
@@ -35,6 +67,30 @@ random_password() {
     head -c 18 /dev/urandom | base64 | tr -d '/+='
 }
 
+# Runs the PostgreSQL server of DIR on the given port; returns once it takes
+# connections.
+run_postgres() {
+    as_postgres "$(pg_bin)/pg_ctl" -D "$dir/pg/data" -l "$dir/pg/server.log" -w -t 60 \
+        -o "-p $1 -k $dir/pg/sockets -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
+}
+
+# Runs the MariaDB server of DIR on the given port; returns once it takes
+# connections.
+run_mariadb() {
+    mariadbd --no-defaults --datadir="$dir/my/data" --user="$(id -un)" --port="$1" --bind-address=127.0.0.1 \
+        --socket="$dir/my/sock" --pid-file="$dir/my/mariadbd.pid" --log-error="$dir/my/server.log" \
+        --skip-log-bin --innodb-flush-log-at-trx-commit=0 </dev/null >/dev/null 2>&1 &
+    local server=$! tries=0
+    until mariadb-admin --no-defaults -uroot -S "$dir/my/sock" ping >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        if [ $tries -gt 120 ] || ! running "$server"; then
+            echo "MariaDB did not start; see $dir/my/server.log" >&2
+            return 1
+        fi
+        sleep 0.5
+    done
+}
+
 start_postgres() {
     local bin
     bin=$(pg_bin)
@@ -47,8 +103,9 @@ start_postgres() {
     as_postgres "$bin/initdb" -D "$data" -U postgres --auth-local=trust --auth-host=scram-sha-256 \
         --pwfile="$pwfile" -E UTF8 --locale=C.UTF-8 >"$dir/pg/initdb.log" 2>&1
     rm -f "$pwfile"
-    as_postgres "$bin/pg_ctl" -D "$data" -l "$dir/pg/server.log" -w -t 60 \
-        -o "-p $pg_port -k $sockets -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
+    # Chosen just before the server binds it, so little can take it between.
+    pg_port=$(free_port "${ORVIK_PG_PORT:-15432}")
+    run_postgres "$pg_port"
     local psql=(as_postgres "$bin/psql" -q -v ON_ERROR_STOP=1 -h "$sockets" -p "$pg_port" -U postgres)
     "${psql[@]}" -d postgres <<SQL
 CREATE ROLE orvik LOGIN PASSWORD '$pg_password';
@@ -67,23 +124,12 @@ SQL
 }
 
 start_mariadb() {
-    local data="$dir/my/data" socket="$dir/my/sock"
-    mkdir -p "$data"
-    mariadb-install-db --datadir="$data" --user="$(id -un)" --auth-root-authentication-method=normal \
+    mkdir -p "$dir/my/data"
+    mariadb-install-db --datadir="$dir/my/data" --user="$(id -un)" --auth-root-authentication-method=normal \
         --skip-test-db >"$dir/my/install.log" 2>&1
-    mariadbd --no-defaults --datadir="$data" --user="$(id -un)" --port="$my_port" --bind-address=127.0.0.1 \
-        --socket="$socket" --pid-file="$dir/my/mariadbd.pid" --log-error="$dir/my/server.log" \
-        --skip-log-bin --innodb-flush-log-at-trx-commit=0 </dev/null >/dev/null 2>&1 &
-    local tries=0
-    until mariadb-admin --no-defaults -uroot -S "$socket" ping >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        if [ $tries -gt 120 ]; then
-            echo "MariaDB did not start; see $dir/my/server.log" >&2
-            return 1
-        fi
-        sleep 0.5
-    done
-    mariadb --no-defaults -uroot -S "$socket" <<SQL
+    my_port=$(free_port "${ORVIK_MYSQL_PORT:-13306}")
+    run_mariadb "$my_port"
+    mariadb --no-defaults -uroot -S "$dir/my/sock" <<SQL
 CREATE DATABASE orvik_test CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 CREATE USER 'orvik'@'127.0.0.1' IDENTIFIED BY '$my_password';
 CREATE USER 'orvik'@'localhost' IDENTIFIED BY '$my_password';
@@ -93,22 +139,58 @@ FLUSH PRIVILEGES;
 SQL
 }
 
-stop_all() {
-    if [ -f "$dir/pg/data/postmaster.pid" ]; then
-        as_postgres "$(pg_bin)/pg_ctl" -D "$dir/pg/data" -m fast -w stop >/dev/null 2>&1 || true
-    fi
-    if [ -S "$dir/my/sock" ]; then
-        mariadb-admin --no-defaults -uroot -S "$dir/my/sock" shutdown >/dev/null 2>&1 || true
-    fi
-    if [ -f "$dir/my/mariadbd.pid" ]; then
-        kill "$(cat "$dir/my/mariadbd.pid")" 2>/dev/null || true
-    fi
+# Whether the process exists and is no zombie.
+running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+# The process ID of the given server of DIR while it runs; fails otherwise. A
+# process of that ID that does not name DIR is another one's (a stale pid file).
+server_pid() {
+    local file pid
+    case $1 in
+    pg) file=$dir/pg/data/postmaster.pid ;;
+    my) file=$dir/my/mariadbd.pid ;;
+    esac
+    [ -f "$file" ] && pid=$(head -n 1 "$file") && [ -n "$pid" ] && running "$pid" || return 1
+    tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qF -- "$dir/" || return 1
+    echo "$pid"
+}
+
+# Sends the signal to the process and all its descendants. A parent gets it
+# before its children are listed, so a stopped parent forks none unseen.
+signal_tree() {
+    kill -"$1" "$2" 2>/dev/null || return 0
+    local child
+    for child in $(pgrep -P "$2"); do
+        signal_tree "$1" "$child"
+    done
+}
+
+# Stops the given server (resumed first: a stopped process would never act on
+# the request) and waits until it is gone.
+stop_server() {
+    local pid
+    pid=$(server_pid "$1") || return 0
+    signal_tree CONT "$pid"
+    case $1 in
+    pg) as_postgres "$(pg_bin)/pg_ctl" -D "$dir/pg/data" -m fast -w stop >/dev/null 2>&1 || true ;;
+    my) mariadb-admin --no-defaults -uroot -S "$dir/my/sock" shutdown >/dev/null 2>&1 || kill "$pid" 2>/dev/null || true ;;
+    esac
+    local tries=0
+    while running "$pid"; do
+        tries=$((tries + 1))
+        if [ $tries -gt 120 ]; then
+            echo "The $1 server (process $pid) did not stop" >&2
+            return 1
+        fi
+        sleep 0.5
+    done
 }
 
 case "$command" in
 start)
-    pg_port=$(free_port "${ORVIK_PG_PORT:-55432}")
-    my_port=$(free_port "${ORVIK_MYSQL_PORT:-53306}")
     mkdir -p "$dir"
     chmod 755 "$dir"
     pg_admin_password=$(random_password)
@@ -131,10 +213,38 @@ ENV
     echo "Test servers up: PostgreSQL on 127.0.0.1:$pg_port, MariaDB on 127.0.0.1:$my_port"
     ;;
 stop)
-    stop_all
+    status=0
+    stop_server pg || status=1
+    stop_server my || status=1
+    exit $status
+    ;;
+pause | resume | down | up)
+    server=${3:-}
+    [[ $server == pg || $server == my ]] || { echo "$usage" >&2; exit 2; }
+    case "$command" in
+    pause | resume)
+        pid=$(server_pid "$server") || { echo "The $server server of $dir is not running" >&2; exit 1; }
+        signal_tree "$([ "$command" = pause ] && echo STOP || echo CONT)" "$pid"
+        ;;
+    down)
+        stop_server "$server"
+        ;;
+    up)
+        if server_pid "$server" >/dev/null; then
+            echo "The $server server of $dir is already running" >&2
+            exit 1
+        fi
+        source "$dir/env"
+        if [ "$server" = pg ]; then
+            run_postgres "$ORVIK_TEST_PG_PORT"
+        else
+            run_mariadb "$ORVIK_TEST_MYSQL_PORT"
+        fi
+        ;;
+    esac
     ;;
 *)
-    echo "usage: test-servers.sh start|stop DIR" >&2
+    echo "$usage" >&2
     exit 2
     ;;
 esac

@@ -10,6 +10,7 @@
 #include "platform/Guarded.h"
 #include "platform/IllegalCastException.h"
 #include "platform/NilObjectException.h"
+#include "platform/ProcessSignals.h"
 #include "platform/Prompter.h"
 #include "platform/windows/HamNoSysFont.h"
 #include "platform/windows/Quit.h"
@@ -44,6 +45,9 @@ EditorApplication::EditorApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_gateway(std::make_unique<LexiconGateway>())
 {
+    // Under a file size limit a save over it fails and says why, as on a
+    // full disk, instead of ending the program with the documents unsaved.
+    ProcessSignals::ignoreFileSizeLimitSignal();
     setApplicationName(QStringLiteral("Orvik Editor"));
     setApplicationVersion(shortVersion());
     setOrganizationDomain(QStringLiteral("orvik.org"));

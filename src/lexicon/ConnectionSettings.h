@@ -5,7 +5,8 @@
 #include <optional>
 
 // The six values of one connection attempt. The password lives here only
-// while a connection is being made; nothing ever shows or writes it.
+// while a connection is being made or in use (the gateway keeps the settings
+// to open the connection again); nothing ever shows or writes it.
 struct ConnectionSettings
 {
     QString type;

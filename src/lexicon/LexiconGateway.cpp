@@ -1,6 +1,8 @@
 #include "lexicon/LexiconGateway.h"
 
+#include "lexicon/SocketDeadline.h"
 #include "lexicon/SqlText.h"
+#include "lexicon/StoreFailure.h"
 #include "lexicon/StoreType.h"
 #include "platform/Folders.h"
 #include "platform/NilObjectException.h"
@@ -9,11 +11,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <libpq-fe.h>
+
 #include <atomic>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -23,6 +29,10 @@ std::atomic<int> s_instances { 0 };
 // SQLite's result code for a file that is no database.
 constexpr const char *kSqliteNotADatabase = "26";
 
+// A server connection left unused this long is asked whether it still lives
+// before the next statement goes out on it.
+constexpr qint64 kIdleMilliseconds = 1000;
+
 QString errorText(const QSqlError &error)
 {
     // A server may quote a whole statement or value back.
@@ -30,6 +40,48 @@ QString errorText(const QSqlError &error)
     return text.isEmpty() ? QStringLiteral("Unknown database error") : OutsideText::bounded(text);
 }
 } // namespace
+
+// One call to the store, watched: on PostgreSQL the socket is shut down when
+// the answer takes longer than AnswerSeconds (MySQL's client has read and
+// write time-outs of its own), and the call's time tells a time-out from a
+// connection the server closed.
+class LexiconGateway::Exchange
+{
+public:
+    explicit Exchange(LexiconGateway &gateway)
+        : m_gateway(gateway)
+        , m_watched(gateway.m_deadline && gateway.m_deadline->hasSocket())
+    {
+        m_clock.start();
+        if (m_watched)
+            gateway.m_deadline->arm(std::chrono::seconds(AnswerSeconds));
+    }
+    ~Exchange() { finish(); }
+    Exchange(const Exchange &) = delete;
+    Exchange &operator=(const Exchange &) = delete;
+
+    // Ends the watch; true when the call ran out of time.
+    bool finish()
+    {
+        if (m_finished)
+            return m_outOfTime;
+        m_finished = true;
+        const bool cut = m_watched && m_gateway.m_deadline->disarm();
+        // A socket shut down just as the answer came is gone all the same.
+        if (cut)
+            m_gateway.m_lost = true;
+        m_outOfTime = cut || m_clock.elapsed() >= AnswerSeconds * 1000;
+        m_gateway.m_lastExchange.start();
+        return m_outOfTime;
+    }
+
+private:
+    LexiconGateway &m_gateway;
+    const bool m_watched;
+    QElapsedTimer m_clock;
+    bool m_finished = false;
+    bool m_outOfTime = false;
+};
 
 LexiconGateway::LexiconGateway()
     : m_connectionPrefix(QStringLiteral("orvik_lexicon_%1_").arg(++s_instances))
@@ -61,12 +113,27 @@ LexiconGateway *LexiconGateway::setCurrent(LexiconGateway *gateway)
 
 bool LexiconGateway::isConnected() const
 {
-    return m_database.isValid() && m_database.isOpen();
+    return m_settings.has_value();
 }
 
 QString LexiconGateway::notConnectedMessage()
 {
     return QStringLiteral("Not connected to the Database");
+}
+
+QString LexiconGateway::busyMessage()
+{
+    return QStringLiteral("The lexicon is in use by another program");
+}
+
+QString LexiconGateway::noAnswerMessage()
+{
+    return QStringLiteral("The lexicon server did not answer within %1 seconds").arg(AnswerSeconds);
+}
+
+QString LexiconGateway::unreachableMessage()
+{
+    return QStringLiteral("The lexicon server cannot be reached: ");
 }
 
 QString LexiconGateway::notALexiconMessage()
@@ -123,6 +190,13 @@ LexiconGateway::StartupResult LexiconGateway::connectFromConfiguration()
 
 void LexiconGateway::dropConnection()
 {
+    // The prepared queries let go of the connection before it goes.
+    for (PreparedValue *value : std::as_const(m_preparedValues))
+        value->release();
+    for (PreparedStatement *statement : std::as_const(m_preparedStatements))
+        statement->release();
+    if (m_deadline)
+        m_deadline->setSocket(-1);
     if (!m_database.isValid())
         return;
     const QString name = m_database.connectionName();
@@ -133,6 +207,9 @@ void LexiconGateway::dropConnection()
 
 void LexiconGateway::close()
 {
+    m_settings.reset();
+    m_lost = false;
+    m_inTransaction = false;
     dropConnection();
     m_databaseType.clear();
     m_databaseReference.clear();
@@ -142,6 +219,22 @@ bool LexiconGateway::attempt(const ConnectionSettings &settings)
 {
     if (!isKnownType(settings.type))
         return false;
+    m_settings.reset();
+    m_lost = false;
+    m_inTransaction = false;
+    if (!open(settings)) {
+        setError(m_connectionError);
+        return false;
+    }
+    clearError();
+    m_settings = settings;
+    m_databaseType = settings.type;
+    m_databaseReference = isLocalType(settings.type) ? settings.name : settings.host;
+    return true;
+}
+
+bool LexiconGateway::open(const ConnectionSettings &settings)
+{
     dropConnection();
     m_connectionError.clear();
     bool connected = false;
@@ -150,23 +243,84 @@ bool LexiconGateway::attempt(const ConnectionSettings &settings)
     } else if (isMySQLType(settings.type)) {
         const QString driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")) ? QStringLiteral("QMYSQL")
                                                                                          : QStringLiteral("QMARIADB");
-        connected = openServer(driver, QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"), settings) && setUpMySQLSession();
+        const QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                               "MYSQL_OPT_WRITE_TIMEOUT=%2")
+                                    .arg(ConnectSeconds)
+                                    .arg(AnswerSeconds);
+        connected = openServer(driver, options, settings) && setUpMySQLSession();
     } else {
         // Standard strings are asked for when the session starts: the driver
         // picks its quoting of bound values when it opens, and a later SET
         // would leave it doubling every backslash.
-        connected = openServer(QStringLiteral("QPSQL"),
-                        QStringLiteral("connect_timeout=10;options='-c standard_conforming_strings=on'"), settings)
-            && setUpPostgreSQLSession();
+        const QString options
+            = QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on -c lock_timeout=%2'")
+                  .arg(ConnectSeconds)
+                  .arg(LockSeconds * 1000);
+        connected = openServer(QStringLiteral("QPSQL"), options, settings) && setUpPostgreSQLSession();
+        if (connected)
+            watchSocket();
     }
-    if (!connected) {
-        setError(m_connectionError);
+    m_lastExchange.start();
+    return connected;
+}
+
+void LexiconGateway::watchSocket()
+{
+    // libpq has no time-out for an answer: the deadline bounds each call.
+    const QVariant handle = m_database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        return;
+    auto *connection = *static_cast<PGconn *const *>(handle.constData());
+    if (!connection)
+        return;
+    if (!m_deadline)
+        m_deadline = std::make_unique<SocketDeadline>();
+    m_deadline->setSocket(PQsocket(connection));
+}
+
+bool LexiconGateway::reopen()
+{
+    if (open(*m_settings)) {
+        m_lost = false;
+        return true;
+    }
+    setError(unreachableMessage() + m_connectionError);
+    m_unavailable = true;
+    return false;
+}
+
+bool LexiconGateway::ensureOpen()
+{
+    if (!m_settings) {
+        setError(notConnectedMessage());
         return false;
     }
-    clearError();
-    m_databaseType = settings.type;
-    m_databaseReference = isLocalType(settings.type) ? settings.name : settings.host;
-    return true;
+    if (isLocalType(m_databaseType))
+        return true;
+    if (!m_lost && !m_database.isOpen())
+        m_lost = true;
+    if (!m_lost && !m_inTransaction && m_lastExchange.isValid() && m_lastExchange.elapsed() >= kIdleMilliseconds) {
+        QSqlQuery probe(m_database);
+        Exchange exchange(*this);
+        if (!probe.exec(QStringLiteral("SELECT 1"))) {
+            // Only a connection the server closed is opened again: a server
+            // that let the question wait is not asked once more.
+            const StoreFailure failure = setFailure(probe.lastError(), exchange);
+            if (failure == StoreFailure::NoAnswer)
+                return false;
+            if (failure != StoreFailure::Lost)
+                clearError();
+        }
+    }
+    if (!m_lost)
+        return true;
+    if (m_inTransaction) {
+        // The transaction went with the connection: its statements fail.
+        setError(m_error ? m_errorMessage : notConnectedMessage());
+        m_unavailable = true;
+        return false;
+    }
+    return reopen();
 }
 
 bool LexiconGateway::openLocal(const ConnectionSettings &settings)
@@ -224,8 +378,12 @@ bool LexiconGateway::setUpMySQLSession()
     // in a statement cannot be ended early by one either. The other modes of
     // the server stay.
     m_quoting = SqlText::Quoting::mySQL(true);
+    // A lock another client holds is waited for LockSeconds, not the server's
+    // default (InnoDB's 50 seconds, a year for a table's metadata lock).
     return setUpSession(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
-                                       "'NO_BACKSLASH_ESCAPES')"),
+                                       "'NO_BACKSLASH_ESCAPES'), SESSION innodb_lock_wait_timeout = %1, "
+                                       "SESSION lock_wait_timeout = %1")
+                            .arg(LockSeconds),
         QStringLiteral("SELECT @@SESSION.sql_mode"), [](const QString &modes) {
             return !modes.split(QLatin1Char(',')).contains(QLatin1String("NO_BACKSLASH_ESCAPES"), Qt::CaseInsensitive);
         });
@@ -263,56 +421,110 @@ void LexiconGateway::setError(const QString &message)
 {
     m_error = true;
     m_errorMessage = message;
+    m_unavailable = false;
+}
+
+StoreFailure LexiconGateway::setFailure(const QSqlError &error, Exchange &exchange)
+{
+    const bool outOfTime = exchange.finish();
+    const StoreFailure failure
+        = StoreFailures::classify(StoreTypes::fromName(m_databaseType), error, m_database.isOpen(), outOfTime);
+    switch (failure) {
+    case StoreFailure::Statement:
+        setError(errorText(error));
+        return failure;
+    case StoreFailure::Busy:
+        setError(busyMessage());
+        break;
+    case StoreFailure::NoAnswer:
+        m_lost = true;
+        setError(noAnswerMessage());
+        break;
+    case StoreFailure::Lost:
+        m_lost = true;
+        setError(errorText(error));
+        break;
+    }
+    m_unavailable = true;
+    return failure;
 }
 
 void LexiconGateway::clearError()
 {
     m_error = false;
     m_errorMessage.clear();
+    m_unavailable = false;
 }
 
-std::optional<QSqlQuery> LexiconGateway::run(const QString &statement, const QVariantList &values)
+template<typename Call>
+bool LexiconGateway::call(bool repeatable, Call &&once)
 {
-    m_lastStatement = statement;
-    if (!isConnected()) {
-        setError(notConnectedMessage());
-        return std::nullopt;
-    }
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    bool ok;
-    if (values.isEmpty()) {
-        ok = query.exec(statement);
-    } else {
-        ok = query.prepare(statement);
-        if (ok) {
-            for (const QVariant &value : values)
-                query.addBindValue(value);
-            ok = query.exec();
+    if (!ensureOpen())
+        return false;
+    for (bool again = repeatable;; again = false) {
+        Exchange exchange(*this);
+        const std::optional<QSqlError> error = once();
+        if (!error) {
+            clearError();
+            return true;
+        }
+        // The call found the connection gone. Outside a transaction it is
+        // opened again at once: the message then says whether the server can
+        // be reached, and a call that may run twice runs once more. One that
+        // may not (a write the server may have done before the connection
+        // went) fails.
+        if (setFailure(*error, exchange) != StoreFailure::Lost || m_inTransaction)
+            return false;
+        const QString lost = m_errorMessage;
+        if (!reopen())
+            return false;
+        if (!again) {
+            setError(lost);
+            m_unavailable = true;
+            return false;
         }
     }
-    if (!ok) {
-        setError(errorText(query.lastError()));
+}
+
+bool LexiconGateway::run(const QString &statement, const QVariantList &values, std::unique_ptr<RowSet> *rows)
+{
+    m_lastStatement = statement;
+    // A query may run twice; a write may not.
+    return call(rows != nullptr, [&]() -> std::optional<QSqlError> {
+        QSqlQuery query(m_database);
+        query.setForwardOnly(true);
+        bool ok;
+        if (values.isEmpty()) {
+            ok = query.exec(statement);
+        } else {
+            ok = query.prepare(statement);
+            if (ok) {
+                for (const QVariant &value : values)
+                    query.addBindValue(value);
+                ok = query.exec();
+            }
+        }
+        if (!ok)
+            return query.lastError();
+        if (rows) {
+            *rows = std::make_unique<RowSet>(std::move(query));
+            // A store that fails on a row after handing over the ones before
+            // it has failed the query: the rows read are no answer.
+            if (const QSqlError error = (*rows)->readError(); error.isValid()) {
+                rows->reset();
+                return error;
+            }
+        }
         return std::nullopt;
-    }
-    clearError();
-    return query;
+    });
 }
 
 std::unique_ptr<RowSet> LexiconGateway::SQLSelect(const QString &query, bool prefixed, const QVariantList &values)
 {
     const QString statement
         = prefixed && isQuendaType(m_databaseType) ? SqlText::serverTablePrefix(query, m_quoting) : query;
-    std::optional<QSqlQuery> result = run(statement, values);
-    if (!result) {
-        showSelectError(statement);
-        return nullptr;
-    }
-    auto rows = std::make_unique<RowSet>(std::move(*result));
-    // A store that fails on a row after handing over the ones before it has
-    // failed the query: the rows read are no answer.
-    if (rows->readError().isValid()) {
-        setError(errorText(rows->readError()));
+    std::unique_ptr<RowSet> rows;
+    if (!run(statement, values, &rows)) {
         showSelectError(statement);
         return nullptr;
     }
@@ -332,7 +544,7 @@ void LexiconGateway::SQLExecute(const QString &statement, const QVariantList &va
         m_lastStatement.clear();
         return;
     }
-    run(rewritten(statement), values);
+    run(rewritten(statement), values, nullptr);
 }
 
 QString LexiconGateway::rewritten(const QString &statement) const
@@ -386,13 +598,22 @@ std::unique_ptr<LexiconGateway::PreparedValue> LexiconGateway::prepareValue(cons
 LexiconGateway::PreparedValue::PreparedValue(LexiconGateway &gateway, const QString &statement)
     : m_gateway(gateway)
     , m_statement(statement)
-{ }
+{
+    gateway.m_preparedValues.append(this);
+}
 
 LexiconGateway::PreparedValue::~PreparedValue()
 {
+    release();
+    m_gateway.m_preparedValues.removeOne(this);
+}
+
+void LexiconGateway::PreparedValue::release()
+{
     if (m_query)
         m_query->finish();
-    if (m_reading)
+    m_query.reset();
+    if (std::exchange(m_reading, false))
         m_gateway.m_database.commit();
 }
 
@@ -400,28 +621,27 @@ QString LexiconGateway::PreparedValue::value(const QVariantList &values)
 {
     LexiconGateway &gateway = m_gateway;
     gateway.m_lastStatement = m_statement;
-    const auto fail = [&](const QString &message) {
-        gateway.setError(message);
+    const bool answered = gateway.call(true, [&]() -> std::optional<QSqlError> {
+        if (!m_query) {
+            // Not when a transaction of the caller is open: that one goes on.
+            if (isLocalType(gateway.m_databaseType))
+                m_reading = gateway.m_database.transaction();
+            QSqlQuery query(gateway.m_database);
+            query.setForwardOnly(true);
+            if (!query.prepare(m_statement))
+                return query.lastError();
+            m_query = std::move(query);
+        }
+        for (int i = 0; i < values.size(); ++i)
+            m_query->bindValue(i, values.at(i));
+        if (!m_query->exec())
+            return m_query->lastError();
+        return std::nullopt;
+    });
+    if (!answered) {
         gateway.showSelectError(m_statement);
         return QString();
-    };
-    if (!gateway.isConnected())
-        return fail(notConnectedMessage());
-    if (!m_query) {
-        // Not when a transaction of the caller is open: that one goes on.
-        if (isLocalType(gateway.m_databaseType))
-            m_reading = gateway.m_database.transaction();
-        QSqlQuery query(gateway.m_database);
-        query.setForwardOnly(true);
-        if (!query.prepare(m_statement))
-            return fail(errorText(query.lastError()));
-        m_query = std::move(query);
     }
-    for (int i = 0; i < values.size(); ++i)
-        m_query->bindValue(i, values.at(i));
-    if (!m_query->exec())
-        return fail(errorText(m_query->lastError()));
-    gateway.clearError();
     QString result;
     if (m_query->next() && m_query->record().count() > 0 && !m_query->isNull(0))
         result = m_query->value(0).toString();
@@ -439,48 +659,52 @@ std::unique_ptr<LexiconGateway::PreparedStatement> LexiconGateway::prepareStatem
 LexiconGateway::PreparedStatement::PreparedStatement(LexiconGateway &gateway, const QString &statement)
     : m_gateway(gateway)
     , m_statement(statement)
-{ }
-
-LexiconGateway::PreparedStatement::~PreparedStatement() = default;
-
-bool LexiconGateway::PreparedStatement::fail(const QString &message)
 {
-    m_gateway.setError(message);
-    return false;
+    gateway.m_preparedStatements.append(this);
+}
+
+LexiconGateway::PreparedStatement::~PreparedStatement()
+{
+    m_gateway.m_preparedStatements.removeOne(this);
+}
+
+void LexiconGateway::PreparedStatement::release()
+{
+    m_query.reset();
+    m_savepoint.reset();
 }
 
 bool LexiconGateway::PreparedStatement::exec(const QVariantList &values)
 {
     LexiconGateway &gateway = m_gateway;
     gateway.m_lastStatement = m_statement;
-    if (!gateway.isConnected())
-        return fail(notConnectedMessage());
-    if (!m_query) {
-        QSqlQuery query(gateway.m_database);
-        if (!query.prepare(m_statement))
-            return fail(errorText(query.lastError()));
-        m_query = std::move(query);
-    }
-    // Savepoints cannot be prepared on PostgreSQL; they are sent as text.
-    const bool guarded = isPostgreSQLType(gateway.m_databaseType);
-    if (guarded) {
-        if (!m_savepoint)
-            m_savepoint.emplace(gateway.m_database);
-        if (!m_savepoint->exec(QStringLiteral("SAVEPOINT orvik_row")))
-            return fail(errorText(m_savepoint->lastError()));
-    }
-    for (int i = 0; i < values.size(); ++i)
-        m_query->bindValue(i, values.at(i));
-    if (!m_query->exec()) {
-        const QString message = errorText(m_query->lastError());
-        if (guarded)
-            m_savepoint->exec(QStringLiteral("ROLLBACK TO SAVEPOINT orvik_row"));
-        return fail(message);
-    }
-    if (guarded && !m_savepoint->exec(QStringLiteral("RELEASE SAVEPOINT orvik_row")))
-        return fail(errorText(m_savepoint->lastError()));
-    gateway.clearError();
-    return true;
+    return gateway.call(false, [&]() -> std::optional<QSqlError> {
+        if (!m_query) {
+            QSqlQuery query(gateway.m_database);
+            if (!query.prepare(m_statement))
+                return query.lastError();
+            m_query = std::move(query);
+        }
+        // Savepoints cannot be prepared on PostgreSQL; they are sent as text.
+        const bool guarded = isPostgreSQLType(gateway.m_databaseType);
+        if (guarded) {
+            if (!m_savepoint)
+                m_savepoint.emplace(gateway.m_database);
+            if (!m_savepoint->exec(QStringLiteral("SAVEPOINT orvik_row")))
+                return m_savepoint->lastError();
+        }
+        for (int i = 0; i < values.size(); ++i)
+            m_query->bindValue(i, values.at(i));
+        if (!m_query->exec()) {
+            const QSqlError error = m_query->lastError();
+            if (guarded && gateway.m_database.isOpen())
+                m_savepoint->exec(QStringLiteral("ROLLBACK TO SAVEPOINT orvik_row"));
+            return error;
+        }
+        if (guarded && !m_savepoint->exec(QStringLiteral("RELEASE SAVEPOINT orvik_row")))
+            return m_savepoint->lastError();
+        return std::nullopt;
+    });
 }
 
 bool LexiconGateway::supportsHelper() const
@@ -515,30 +739,40 @@ bool LexiconGateway::beginTransaction()
 {
     if (isQuendaType(m_databaseType))
         return true;
-    if (!isConnected()) {
-        setError(notConnectedMessage());
-        return false;
-    }
-    if (!m_database.transaction()) {
-        setError(errorText(m_database.lastError()));
-        return false;
-    }
-    return true;
+    // Nothing was done yet: beginning may be tried twice.
+    const bool begun = call(true, [this]() -> std::optional<QSqlError> {
+        if (m_database.transaction())
+            return std::nullopt;
+        return m_database.lastError();
+    });
+    m_inTransaction = begun;
+    return begun;
 }
 
 bool LexiconGateway::commitTransaction()
 {
     if (isQuendaType(m_databaseType))
         return true;
-    if (!isConnected() || !m_database.commit()) {
-        setError(isConnected() ? errorText(m_database.lastError()) : notConnectedMessage());
+    if (!ensureOpen()) {
+        m_inTransaction = false;
         return false;
     }
+    m_inTransaction = false;
+    Exchange exchange(*this);
+    if (!m_database.commit()) {
+        // Not opened again here: the transaction went with the connection.
+        setFailure(m_database.lastError(), exchange);
+        return false;
+    }
+    clearError();
     return true;
 }
 
 void LexiconGateway::rollbackTransaction()
 {
-    if (!isQuendaType(m_databaseType) && isConnected())
-        m_database.rollback();
+    const bool inTransaction = std::exchange(m_inTransaction, false);
+    if (isQuendaType(m_databaseType) || !inTransaction || m_lost || !m_database.isOpen())
+        return;
+    Exchange exchange(*this);
+    m_database.rollback();
 }

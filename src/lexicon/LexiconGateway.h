@@ -3,13 +3,18 @@
 #include "lexicon/ConnectionSettings.h"
 #include "lexicon/RowSet.h"
 #include "lexicon/SqlText.h"
+#include "lexicon/StoreFailure.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
 #include <memory>
 #include <optional>
+
+class SocketDeadline;
 
 // The one lexicon connection and every query and statement that reaches it.
 // It hides the differences between the four kinds of store: a local database
@@ -23,6 +28,13 @@
 //
 // The application owns one gateway and makes it current, so that code below
 // the application (the SAMPA import, for one) can reach it.
+//
+// A server store is given a bounded time for everything: connecting
+// (ConnectSeconds), each call's answer (AnswerSeconds) and a lock that
+// another client holds (LockSeconds). When the store reports the connection
+// lost, the gateway opens the same connection again before its next
+// statement; it never does so inside a transaction, which the lost connection
+// took with it.
 class LexiconGateway
 {
 public:
@@ -31,6 +43,10 @@ public:
         Failed, // an attempt was made and failed
         NotTried // no configuration, or one of no known type
     };
+
+    static constexpr int ConnectSeconds = 10;
+    static constexpr int AnswerSeconds = 15;
+    static constexpr int LockSeconds = 10;
 
     LexiconGateway();
     ~LexiconGateway();
@@ -48,6 +64,8 @@ public:
     QSqlDatabase EditorData() const { return m_database; }
     QString DatabaseType() const { return m_databaseType; }
     QString databasereference() const { return m_databaseReference; }
+    // True from a successful attempt until close(), also while the store has
+    // dropped the connection that the next statement opens again.
     bool isConnected() const;
     // Ends the connection: EditorData invalid, no type and no reference, as
     // before the first attempt.
@@ -70,6 +88,10 @@ public:
     void SQLExecute(const QString &statement, const QVariantList &values = {});
     bool DatabaseError() const { return m_error; }
     QString DatabaseErrorMessage() const { return m_errorMessage; }
+    // True when the last failure was not the statement's own: the store was
+    // busy, did not answer, dropped the connection or could not be reached.
+    // The statements after it would fail alike.
+    bool storeUnavailable() const { return m_error && m_unavailable; }
     static bool Database2Boolean(const QString &text);
     QString Boolean2DatabaseString(const QString &text) const;
     static QString BooleanString(const QString &text);
@@ -77,10 +99,12 @@ public:
 
     // SQLValue's query prepared once and run again with other bound values,
     // for a reader that asks the same question for many rows in a row.
-    // Prefixing, the error state and the failure message are SQLValue's. On
-    // a local database file its questions share one read transaction, so
-    // that the file is locked and checked once, not once per question. It
-    // belongs to its gateway and must not outlive it or its connection.
+    // Prefixing and the failure message are SQLValue's. SQLValue reads every
+    // row of its query, so a store's failure on any row fails it; value()
+    // reads the first row only, and a failure after it goes unseen. On a
+    // local database file its questions share one read transaction, so that
+    // the file is locked and checked once, not once per question. It belongs
+    // to its gateway and must not outlive it.
     class PreparedValue
     {
     public:
@@ -95,6 +119,8 @@ public:
     private:
         friend class LexiconGateway;
         PreparedValue(LexiconGateway &gateway, const QString &statement);
+        // Lets go of the query before its connection is dropped.
+        void release();
         LexiconGateway &m_gateway;
         QString m_statement;
         std::optional<QSqlQuery> m_query;
@@ -107,7 +133,7 @@ public:
     // transaction usable for the next one: on PostgreSQL, which refuses every
     // later statement of a transaction after a failure, each row runs under
     // a savepoint. Each run sets the error state as SQLExecute does. It
-    // belongs to its gateway and must not outlive it or its connection.
+    // belongs to its gateway and must not outlive it.
     class PreparedStatement
     {
     public:
@@ -121,7 +147,7 @@ public:
     private:
         friend class LexiconGateway;
         PreparedStatement(LexiconGateway &gateway, const QString &statement);
-        bool fail(const QString &message);
+        void release();
         LexiconGateway &m_gateway;
         QString m_statement;
         std::optional<QSqlQuery> m_query;
@@ -158,14 +184,40 @@ public:
 
     // Our own message while there is no open connection.
     static QString notConnectedMessage();
+    // Our own messages for a store that cannot serve: another program holds
+    // what a statement needs; the server let a call wait beyond AnswerSeconds;
+    // the connection could not be opened again (followed by the client's reason).
+    static QString busyMessage();
+    static QString noAnswerMessage();
+    static QString unreachableMessage();
     // Why a local file that is no lexicon database is refused.
     static QString notALexiconMessage();
 
 private:
+    class Exchange;
+
     // The statement as SQLExecute sends it to this store.
     QString rewritten(const QString &statement) const;
-    std::optional<QSqlQuery> run(const QString &statement, const QVariantList &values);
+    // One call of the store on the open connection, after ensureOpen():
+    // once returns the call's error, or none when it succeeded. Sets the
+    // error state either way.
+    template<typename Call>
+    bool call(bool repeatable, Call &&once);
+    // Runs the statement and, given rows, reads them, in one exchange.
+    bool run(const QString &statement, const QVariantList &values, std::unique_ptr<RowSet> *rows);
     void setError(const QString &message);
+    // The error state for a failed call of the exchange, by what the failure
+    // says about the store.
+    StoreFailure setFailure(const QSqlError &error, Exchange &exchange);
+    // Before a statement: a connection the store dropped is opened again, and
+    // one left idle for a while is asked first whether it still lives, so that
+    // the first action after a server's restart works. False, with the error
+    // state set, when there is no connection to run on.
+    bool ensureOpen();
+    bool reopen();
+    // Opens a connection of the settings' type, its session set up.
+    bool open(const ConnectionSettings &settings);
+    void watchSocket();
     // SQLSelect's message for the failure in the error state.
     void showSelectError(const QString &statement) const;
     void clearError();
@@ -181,6 +233,18 @@ private:
     QString m_connectionPrefix;
     int m_attempts = 0;
     QSqlDatabase m_database;
+    // What the connection in use was opened with, to open it again; none
+    // before a successful attempt and after close().
+    std::optional<ConnectionSettings> m_settings;
+    // The store dropped the connection (or a call was cut off).
+    bool m_lost = false;
+    bool m_inTransaction = false;
+    bool m_unavailable = false;
+    // When the last exchange with the store ended.
+    QElapsedTimer m_lastExchange;
+    std::unique_ptr<SocketDeadline> m_deadline;
+    QList<PreparedValue *> m_preparedValues;
+    QList<PreparedStatement *> m_preparedStatements;
     QString m_databaseType;
     QString m_databaseReference;
     QString m_connectionError;

@@ -372,31 +372,45 @@ TEST(SplitterLayoutRules, EmbeddedControlOutsideItsContainerIsHidden)
 }
 
 // A control whose container reaches past the last Integer on the movement
-// axis stays shown while the bar moves it there, for either orientation.
+// axis stays shown while the bar moves it towards that end or past it, for
+// either orientation.
 class SplitterFarContainer : public testing::TestWithParam<bool>
 { };
 
-TEST_P(SplitterFarContainer, ControlMovedPastTheLastIntegerStaysShown)
+TEST_P(SplitterFarContainer, ControlMovedTowardsTheLastIntegerStaysShown)
 {
     constexpr int Max = std::numeric_limits<int>::max();
     const bool vertical = GetParam();
     const auto along = [vertical](int start, int extent) {
         return vertical ? LogicalRect { start, 0, extent, 300 } : LogicalRect { 0, start, 400, extent };
     };
-    BarFixture f(along(100, 10));
-    ASSERT_EQ(f.splitter.vertical(), vertical);
     // The container's far edge lies 50 past the last Integer; the control's
-    // lies 80 before it and comes to lie 20 past it.
-    FakeControl *panel = f.add("panel", ControlKind::Other, along(50, Max));
-    FakeControl *control = f.add("control", ControlKind::Other, along(120, Max - 200), panel);
-    f.splitter.attach(control);
-    ASSERT_TRUE(f.attachment(control).shouldMove);
-    f.splitter.handleMouseDown(5, 5);
-    f.splitter.handleMouseDrag(vertical ? 105 : 5, vertical ? 5 : 105);
-    f.splitter.handleMouseUp(5, 5);
-    EXPECT_EQ(f.splitter.position(), 200);
-    EXPECT_EQ(control->rect(), along(220, Max - 200));
-    EXPECT_TRUE(control->visible);
+    // lies 80 before it until the drag.
+    const struct
+    {
+        int drag;
+        const char *controlFarEdge;
+    } cases[] = {
+        // Only the container's edge passes the end: summed in Integers, it
+        // would wrap below the control's.
+        { 50, "30 before the last Integer" },
+        { 100, "20 past the last Integer" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.controlFarEdge);
+        BarFixture f(along(100, 10));
+        ASSERT_EQ(f.splitter.vertical(), vertical);
+        FakeControl *panel = f.add("panel", ControlKind::Other, along(50, Max));
+        FakeControl *control = f.add("control", ControlKind::Other, along(120, Max - 200), panel);
+        f.splitter.attach(control);
+        ASSERT_TRUE(f.attachment(control).shouldMove);
+        f.splitter.handleMouseDown(5, 5);
+        f.splitter.handleMouseDrag(vertical ? 5 + c.drag : 5, vertical ? 5 : 5 + c.drag);
+        f.splitter.handleMouseUp(5, 5);
+        EXPECT_EQ(f.splitter.position(), 100 + c.drag);
+        EXPECT_EQ(control->rect(), along(120 + c.drag, Max - 200));
+        EXPECT_TRUE(control->visible);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, SplitterFarContainer, testing::Bool());

@@ -129,10 +129,13 @@ TEST_P(RowSetStores, ARowSetKeepsItsRowsWhateverRunsOnTheGatewayWhileItIsRead)
 
 TEST_P(RowSetStores, AFailureWhileTheRowsAreReadIsADatabaseError)
 {
-    // Each statement fails at signID 1000, in the middle of the table, after
-    // the rows before it were produced. The statements bind no value: the
-    // PostgreSQL client would then ask for the rows in a way that has the
-    // server's failure come before any row.
+    // Each statement fails at signID 1000, in the middle of the table. SQLite
+    // and PostgreSQL hand over the rows before it and fail while the rows are
+    // read; the MariaDB driver reads the whole result while the statement
+    // runs, so there the statement itself fails. Either way it is a database
+    // error. The statements bind no value: the PostgreSQL client would then
+    // ask for the rows in a way that has the server's failure come before any
+    // row.
     QString statement;
     switch (GetParam()) {
     case Store::Local:

@@ -3,7 +3,7 @@
 // Duplicate, Delete, closing, the avatar and New Sign buttons, and the two
 // menu commands of the lexicon windows.
 
-#include "LexiconTestSupport.h"
+#include "UpdateDBFixture.h"
 
 #include "choosers/windows/GlossChooser.h"
 #include "choosers/windows/MouthChooser.h"
@@ -25,6 +25,7 @@
 #include "windowkit/ShellRegistry.h"
 #include "windowkit/WindowGlobals.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,65 +42,8 @@ namespace {
 using CellEditorsScope = SeamScope<LexiconWindows::CellEditors, &LexiconWindows::setCellEditors>;
 using SignEntryOpenerScope = SeamScope<LexiconWindows::Opener, &LexiconWindows::setSignEntryOpener>;
 
-class UpdateDBTest : public SampleSignsFixture
-{
-protected:
-    void SetUp() override
-    {
-        SampleSignsFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        window = UpdateDB::instance();
-        ASSERT_TRUE(window);
-    }
-
-    void TearDown() override
-    {
-        closeAllWindows();
-        StoreFixture::TearDown();
-    }
-
-    void search(const QString &text)
-    {
-        window->gloss->setText(text);
-        window->SearchSign_Action();
-    }
-
-    int rowOf(const QString &gloss) const { return window->signList->Find(gloss, UpdateDB::GlossColumn); }
-
-    void select(const QStringList &glosses)
-    {
-        window->signList->selectionModel()->clearSelection();
-        for (const QString &gloss : glosses) {
-            window->signList->selectionModel()->select(window->signList->listModel()->index(rowOf(gloss), 0),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-
-    // A double-click on a cell, as the list's own events deliver it.
-    void doubleClick(const QString &gloss, int column)
-    {
-        QueryListbox *list = window->signList;
-        const QModelIndex index = list->listModel()->index(rowOf(gloss), column);
-        list->scrollTo(index);
-        const QPoint center = list->visualRect(index).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
-    }
-
-    QStringList glosses() const
-    {
-        QStringList texts = window->signList->listModel()->columnTexts(UpdateDB::GlossColumn);
-        texts.sort();
-        return texts;
-    }
-
-    bool marked() const { return window->isWindowModified(); }
-
-    QString flagOf(const QString &gloss, int column) const { return window->signList->Cell(rowOf(gloss), column); }
-
-    QPointer<UpdateDB> window;
-};
+class UpdateDBTest : public UpdateDBFixture
+{ };
 
 QString toggled(const QString &flag)
 {
@@ -618,6 +562,50 @@ TEST_P(UpdateDBCommitTest, ACommitTheStoreRefusesKeepsEveryMarkAndIsReportedOnce
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, UpdateDBCommitTest, testing::Values(Store::PostgreSQL), storeName);
+
+// Another program writing the local lexicon file holds it as long as it likes.
+namespace {
+class UpdateDBBusyFileTest : public UpdateDBTest
+{ };
+} // namespace
+
+TEST_P(UpdateDBBusyFileTest, SaveChangesWaitsForTheFileOnceAndKeepsEveryMark)
+{
+    for (int i = 1; i <= 10; ++i)
+        insertSign(100 + i, QStringLiteral("BUSY%1").arg(i), QStringLiteral("hamfist"), QStringLiteral("N"));
+    search(QStringLiteral("busy"));
+    ASSERT_EQ(window->signList->ListCount(), 10);
+    for (int row = 0; row < 10; ++row) {
+        window->signList->setCell(row, UpdateDB::MouthingColumn, QStringLiteral("new"));
+        window->signList->listModel()->setChanged(row, true);
+    }
+    const QStringList before = signRows();
+    Direct other(QStringLiteral("QSQLITE"), m_folder->filePath(QStringLiteral("lexicon.rsd")));
+    ASSERT_TRUE(other.exec(
+        { QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("UPDATE sign SET pos = pos WHERE signID = 101") }))
+        << other.error().toStdString();
+    window->signList->SelectAll();
+    QElapsedTimer clock;
+    clock.start();
+    window->UpdateSign->click();
+    EXPECT_LT(clock.elapsed(), 10000);
+    ASSERT_EQ(m_prompter.messages().size(), 1) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_prompter.messages().first().contains(LexiconGateway::busyMessage()))
+        << m_prompter.messages().first().toStdString();
+    for (int row = 0; row < 10; ++row)
+        EXPECT_TRUE(window->hasChanges(row)) << row;
+
+    // Once the other program is done, the rows are saved.
+    ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK"))) << other.error().toStdString();
+    EXPECT_EQ(signRows(), before);
+    m_prompter.clear();
+    window->UpdateSign->click();
+    EXPECT_TRUE(m_prompter.messages().isEmpty()) << m_prompter.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(signRows().last().contains(QStringLiteral("|new|"))) << signRows().last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UpdateDBBusyFileTest, testing::Values(Store::Local), storeName);
 
 // --- The window without a store of its own.
 

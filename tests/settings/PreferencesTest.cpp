@@ -1,4 +1,5 @@
 #include "settings/Preferences.h"
+#include "platform/ProcessSignals.h"
 #include "platform/RuntimeException.h"
 #include "settings/TransportableArray.h"
 #include "settings/TransportableFolderItem.h"
@@ -93,7 +94,9 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFileWhole)
 TEST_F(PreferencesTest, AWriteThatFailsLeavesTheOldFileWhole)
 {
     // A file size limit fails the write as a full disk does: at once, or
-    // after part of the text is in.
+    // after part of the text is in. No application object runs here: the
+    // test takes the limit's signal as the program does from its start.
+    ProcessSignals::ignoreFileSizeLimitSignal();
     folder.write(Preferences::FileName(), "<TransportableItem><dictionary/></TransportableItem>");
     const QByteArray before = folder.read(Preferences::FileName());
     Preferences::Load();

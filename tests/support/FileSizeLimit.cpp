@@ -14,14 +14,17 @@ void liftLimit(int)
 } // namespace
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes, AtTheLimit atTheLimit)
+    : m_lifts(atTheLimit == AtTheLimit::Lift)
 {
     getrlimit(RLIMIT_FSIZE, &m_old);
-    liftedLimit = m_old;
-    struct sigaction action
-    { };
-    action.sa_handler = atTheLimit == AtTheLimit::Lift ? liftLimit : SIG_IGN;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGXFSZ, &action, &m_oldAction);
+    if (m_lifts) {
+        liftedLimit = m_old;
+        struct sigaction action
+        { };
+        action.sa_handler = liftLimit;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGXFSZ, &action, &m_oldAction);
+    }
     const rlimit limit { bytes, m_old.rlim_max };
     setrlimit(RLIMIT_FSIZE, &limit);
 }
@@ -29,7 +32,8 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes, AtTheLimit atTheLimit)
 FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_old);
-    sigaction(SIGXFSZ, &m_oldAction, nullptr);
+    if (m_lifts)
+        sigaction(SIGXFSZ, &m_oldAction, nullptr);
 }
 
 QString FileSizeLimit::reason()

@@ -6,11 +6,13 @@
 
 #include <csignal>
 
-// Files of this process may grow no larger than the limit while it lives:
-// a write beyond it fails with the system's reason, as on a full disk (the
-// limit's signal is ignored, so the write returns the error). With Lift, the
-// signal's handler lifts the limit at once instead: the write that reached it
-// comes back short, and the next one goes through.
+// Files of this process may grow no larger than the limit while it lives.
+// With Fail, the limit's signal is left as the process takes it: where the
+// process ignores it, as the program does from its start, a write beyond the
+// limit fails with the system's reason, as on a full disk; where it does not,
+// the write ends the process. With Lift, the signal's handler lifts the limit
+// at once instead: the write that reached it comes back short, and the next
+// one goes through.
 class FileSizeLimit
 {
 public:
@@ -25,6 +27,7 @@ public:
 
 private:
     rlimit m_old {};
+    bool m_lifts = false;
     struct sigaction m_oldAction
     { };
 };

@@ -465,6 +465,9 @@ bool UpdateDB::writeRows(const QList<int> &rows)
     };
     QList<int> written;
     written.reserve(rows.size());
+    // Rows left unwritten once the store could not serve: each would wait
+    // and fail alike.
+    qsizetype notTried = 0;
     {
         SaveProgress progress(rows.size());
         // One transaction and one statement for all rows: without them every
@@ -473,7 +476,11 @@ bool UpdateDB::writeRows(const QList<int> &rows)
         const std::unique_ptr<LexiconGateway::PreparedStatement> update = db.prepareStatement(
             QStringLiteral("update sign SET gloss=?,hamnosys=?,pos=?,mouthing=?,allowSRC=?,allowGOL=?,allowLOC=? "
                            "WHERE signID=?"));
-        for (int i = 0; i < rows.size(); ++i) {
+        if (!inTransaction && db.storeUnavailable()) {
+            failures.append(db.DatabaseErrorMessage());
+            notTried = rows.size();
+        }
+        for (int i = 0; i < rows.size() - notTried; ++i) {
             progress.advance(i);
             const int row = rows.at(i);
             QString failure;
@@ -489,6 +496,10 @@ bool UpdateDB::writeRows(const QList<int> &rows)
                 written.append(row);
             else
                 fail(db.DatabaseErrorMessage(), row);
+            if (db.storeUnavailable()) {
+                notTried = rows.size() - i - 1;
+                break;
+            }
         }
         if (inTransaction && !db.commitTransaction()) {
             const QString reason = db.DatabaseErrorMessage();
@@ -500,13 +511,18 @@ bool UpdateDB::writeRows(const QList<int> &rows)
     }
     // A row that could not be written keeps its mark.
     model->setChanged(written, false);
-    if (failed > 0) {
+    const qsizetype unsaved = failed + notTried;
+    if (unsaved > 0) {
         QString text = failures.join(QLatin1Char('\n'));
-        if (failed > FailuresListed)
-            text += QStringLiteral("\n%1 more rows were not saved.").arg(failed - FailuresListed);
+        const qsizetype unlisted = std::max<qsizetype>(0, failed - FailuresListed) + notTried;
+        if (unlisted > 0) {
+            const QString more = unlisted < unsaved ? QStringLiteral("more ") : QString();
+            text += unlisted == 1 ? QStringLiteral("\n1 %1row was not saved.").arg(more)
+                                  : QStringLiteral("\n%1 %2rows were not saved.").arg(unlisted).arg(more);
+        }
         Prompter::instance().message(text);
     }
-    return failed == 0;
+    return unsaved == 0;
 }
 
 bool UpdateDB::DuplicateRec(int row)

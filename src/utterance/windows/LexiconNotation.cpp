@@ -17,14 +17,11 @@ QString LexiconNotation::operator()(const QString &signid)
 {
     // A key reaches SQL only as a whole number, blanks around it removed.
     const auto key = SignID::parse(signid.trimmed());
-    if (!key || !m_gateway)
+    if (!key || !m_gateway || m_storeUnavailable)
         return QString();
-    // Without a connection every look-up fails alike: the first one says so.
-    const bool connected = m_gateway->isConnected();
-    if (!connected && m_toldNotConnected)
-        return QString();
-    m_toldNotConnected = !connected;
     if (!m_query)
         m_query = m_gateway->prepareValue(statement());
-    return m_query->value({ *key });
+    const QString notation = m_query->value({ *key });
+    m_storeUnavailable = m_gateway->storeUnavailable() || !m_gateway->isConnected();
+    return notation;
 }

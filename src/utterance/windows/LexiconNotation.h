@@ -10,8 +10,9 @@
 // "select hamnosys from sign where signid=?" is prepared at the first sign
 // that asks and run once for every sign that asks, with the key bound as a
 // whole number. A key that is no whole number asks nothing and finds no row.
-// Without a lexicon connection only the first look-up asks (and shows why it
-// failed); the others find nothing without a word.
+// A look-up that fails shows why; once one failed for want of a store (no
+// lexicon connection, a server gone, silent or busy) the others find nothing
+// without asking: every one would fail alike.
 class LexiconNotation
 {
 public:
@@ -28,5 +29,5 @@ public:
 private:
     LexiconGateway *m_gateway;
     std::unique_ptr<LexiconGateway::PreparedValue> m_query;
-    bool m_toldNotConnected = false;
+    bool m_storeUnavailable = false;
 };

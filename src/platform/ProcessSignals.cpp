@@ -1,0 +1,8 @@
+#include "platform/ProcessSignals.h"
+
+#include <csignal>
+
+void ProcessSignals::ignoreFileSizeLimitSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
