@@ -20,8 +20,10 @@ set -euo pipefail
 usage="usage: test-servers.sh start|stop DIR, or pause|resume|down|up DIR pg|my"
 command=${1:?$usage}
 dir=${2:?$usage}
-# Absolute, so that the servers' command lines name it as given here.
-[[ $dir == /* ]] || dir=$PWD/$dir
+# Absolute and without symbolic links, so that the servers' command lines
+# name it as given here, and the postgres user reaches it by a path it may
+# walk.
+dir=$(realpath -m -- "$dir")
 
 # The first port from the given one that can be bound on 127.0.0.1. Nothing
 # listening is not enough: a client connection's own end holds a port too. The
