@@ -81,7 +81,7 @@ run_postgres() {
 run_mariadb() {
     mariadbd --no-defaults --datadir="$dir/my/data" --user="$(id -un)" --port="$1" --bind-address=127.0.0.1 \
         --socket="$dir/my/sock" --pid-file="$dir/my/mariadbd.pid" --log-error="$dir/my/server.log" \
-        --skip-log-bin --innodb-flush-log-at-trx-commit=0 </dev/null >/dev/null 2>&1 &
+        --tmpdir="$dir/my/tmp" --skip-log-bin --innodb-flush-log-at-trx-commit=0 </dev/null >/dev/null 2>&1 &
     local server=$! tries=0
     until mariadb-admin --no-defaults -uroot -S "$dir/my/sock" ping >/dev/null 2>&1; do
         tries=$((tries + 1))
@@ -126,9 +126,11 @@ SQL
 }
 
 start_mariadb() {
-    mkdir -p "$dir/my/data"
-    mariadb-install-db --datadir="$dir/my/data" --user="$(id -un)" --auth-root-authentication-method=normal \
-        --skip-test-db >"$dir/my/install.log" 2>&1
+    # A temporary folder of its own: a MariaDB server that starts removes
+    # every temporary table file in its folder, another server's too.
+    mkdir -p "$dir/my/data" "$dir/my/tmp"
+    mariadb-install-db --no-defaults --datadir="$dir/my/data" --tmpdir="$dir/my/tmp" --user="$(id -un)" \
+        --auth-root-authentication-method=normal --skip-test-db >"$dir/my/install.log" 2>&1
     my_port=$(free_port "${ORVIK_MYSQL_PORT:-13306}")
     run_mariadb "$my_port"
     mariadb --no-defaults -uroot -S "$dir/my/sock" <<SQL
