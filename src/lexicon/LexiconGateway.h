@@ -11,9 +11,11 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class NativeConnection;
 class SocketDeadline;
 
 // The one lexicon connection and every query and statement that reaches it.
@@ -85,6 +87,9 @@ public:
 
     // The database methods of the application.
     std::unique_ptr<RowSet> SQLSelect(const QString &query, bool prefixed, const QVariantList &values = {});
+    // SQLSelect without its message: none on a failure, which the error
+    // state tells.
+    std::unique_ptr<RowSet> quietSelect(const QString &query, const QVariantList &values = {});
     void SQLExecute(const QString &statement, const QVariantList &values = {});
     bool DatabaseError() const { return m_error; }
     QString DatabaseErrorMessage() const { return m_errorMessage; }
@@ -92,6 +97,15 @@ public:
     // busy, did not answer, dropped the connection or could not be reached.
     // The statements after it would fail alike.
     bool storeUnavailable() const { return m_error && m_unavailable; }
+    // True when the last failure ended the transaction that was open: the
+    // store rolled it back (a deadlock, a full disk) or it went with the
+    // connection. Every write of it is undone, for the reason of
+    // transactionEndMessage(); the caller stops and rolls back.
+    bool transactionEnded() const { return m_error && m_transactionEnded; }
+    QString transactionEndMessage() const { return m_transactionEndMessage; }
+    // True when the last failure was a write (or a commit) whose answer was
+    // lost after it went out: the store may have done it.
+    bool outcomeUnknown() const { return m_error && m_outcomeUnknown; }
     static bool Database2Boolean(const QString &text);
     QString Boolean2DatabaseString(const QString &text) const;
     static QString BooleanString(const QString &text);
@@ -165,11 +179,36 @@ public:
     // On the lexicon server: shows readOnlyMessage() and returns true.
     bool refuseIfReadOnly() const;
 
-    // One transaction around a whole-table replacement. Nothing happens for the
-    // lexicon server, which is never written.
+    // One transaction around the statements of one action. Nothing happens
+    // for the lexicon server, which is never written. A failed commit leaves
+    // no transaction open: the store's is rolled back, or went with the
+    // connection when the commit's answer was lost (outcomeUnknown()).
     bool beginTransaction();
     bool commitTransaction();
     void rollbackTransaction();
+
+    // A stand-in for the store failing, for tests: asked before each call
+    // that an action makes of the store (a BEGIN, a statement or query, a
+    // COMMIT; not the checks and reconnects in between), and once more after
+    // the call was answered. It may act on the store itself and then answer
+    // None; any other fault makes the call fail as the store would.
+    enum class Fault {
+        None,
+        Refused, // the statement is refused, nothing done
+        Busy, // another program holds what the call needs
+        Lost, // the connection is found gone; nothing reaches the store
+        EndsTransaction, // refused, and the store rolls back the open transaction
+        AnswerLost, // after the call: the store did it, then fell silent
+        ConnectionDropped // after the call: the store did it, then closed the connection
+    };
+    struct FaultPoint
+    {
+        int call = 0; // counted from 1 since the seam was set
+        bool answered = false; // asked after the call was answered
+        QString statement;
+    };
+    using FaultSeam = std::function<Fault(const FaultPoint &)>;
+    void setFaultSeam(FaultSeam seam);
 
     // The statement as last sent to the store (after its rewrites, with its
     // placeholders), or the empty text when the last call sent nothing.
@@ -192,6 +231,14 @@ public:
     static QString unreachableMessage();
     // Why a local file that is no lexicon database is refused.
     static QString notALexiconMessage();
+    // The local file open is no longer the one at its path.
+    static QString fileMovedMessage();
+    // Why the writes of a transaction that went with its connection are undone.
+    static QString connectionLostMessage();
+    // A change whose answer was lost and that could not be looked up since.
+    static QString outcomeUnknownMessage();
+    // The local file could not be opened again (followed by the reason).
+    static QString fileUnreachableMessage();
 
 private:
     class Exchange;
@@ -209,6 +256,25 @@ private:
     // The error state for a failed call of the exchange, by what the failure
     // says about the store.
     StoreFailure setFailure(const QSqlError &error, Exchange &exchange);
+    // The error state for a failure of the given kind.
+    void applyFailure(StoreFailure failure, const QString &message);
+    // After a failure inside a transaction: whether the store still holds the
+    // transaction, or ended it and with it every write so far.
+    void noteTransactionEnd(StoreFailure failure, const QSqlError &error, Exchange &exchange);
+    static QString lostReason(const QString &clientReason);
+    void endTransaction(const QString &reason);
+    // Rolls back whatever the store holds open; a connection on which that
+    // fails is given up, so that no transaction stays open on it.
+    void rollbackOnStore();
+    NativeConnection native() const;
+    // The fault seam's answer for the call about to be made (or just made).
+    Fault askFaultSeam(int call, bool answered);
+    // The error an injected fault stands for, after acting it out on the
+    // store; none for a fault that lets the call run.
+    std::optional<QSqlError> injectedBefore(Fault fault);
+    // Ends, on the server, the sessions the gateway gave up, so that their
+    // transactions and locks go with them.
+    void endAbandonedSessions();
     // Before a statement: a connection the store dropped is opened again, and
     // one left idle for a while is asked first whether it still lives, so that
     // the first action after a server's restart works. False, with the error
@@ -228,6 +294,7 @@ private:
     // whether a backslash escapes in the session's literals.
     bool setUpSession(const QString &statement, const QString &query, bool backslashEscapes(const QString &));
     bool setUpMySQLSession();
+    void noteServerStart();
     bool setUpPostgreSQLSession();
 
     QString m_connectionPrefix;
@@ -240,6 +307,18 @@ private:
     bool m_lost = false;
     bool m_inTransaction = false;
     bool m_unavailable = false;
+    bool m_transactionEnded = false;
+    QString m_transactionEndMessage;
+    bool m_outcomeUnknown = false;
+    // A savepoint's rollback that failed after a row's own failure: the
+    // transaction cannot go on.
+    QSqlError m_savepointFailure;
+    FaultSeam m_faultSeam;
+    int m_faultCalls = 0;
+    // What names the open server session (its id and when it began), and the
+    // sessions given up that may still run on the server.
+    QVariantList m_session;
+    QList<QVariantList> m_abandonedSessions;
     // When the last exchange with the store ended.
     QElapsedTimer m_lastExchange;
     std::unique_ptr<SocketDeadline> m_deadline;
