@@ -10,11 +10,18 @@
 #   test-servers.sh resume DIR pg|my  lets them run again (SIGCONT)
 #   test-servers.sh down DIR pg|my    shuts it down and waits until it is gone
 #   test-servers.sh up DIR pg|my      starts it again on its port and data and
-#                                     waits until it takes connections
+#                                     waits until it takes connections; when
+#                                     another program took the port meanwhile,
+#                                     says so in one line and fails
 # start takes the first port from ORVIK_PG_PORT (15432) and ORVIK_MYSQL_PORT
 # (13306) that can be bound. The defaults lie below the ports the system gives
 # outgoing connections (32768-60999 unless configured otherwise), so a client
-# connection's own end rarely holds them.
+# connection's own end rarely holds them. A server binds its port some time
+# after it was found free (MariaDB only once its engine has started); when
+# another program took it meanwhile, start runs the server again on the next
+# free port, a few times at most, and DIR/env names the port it got.
+# ORVIK_SERVERS_AFTER_PROBE, when set, is a program that start runs with the
+# server (pg|my) and each port it found free, before the server binds it.
 set -euo pipefail
 
 usage="usage: test-servers.sh start|stop DIR, or pause|resume|down|up DIR pg|my"
@@ -65,20 +72,43 @@ as_postgres() {
     fi
 }
 
+# Exit status of run_postgres and run_mariadb when another program holds the
+# port.
+port_taken=3
+
+# The size of the file in bytes, 0 when there is none.
+file_size() {
+    stat -c %s -- "$1" 2>/dev/null || echo 0
+}
+
+# Whether the server log tells, after its first given number of bytes, that
+# the server could not bind its TCP port.
+bind_failed() {
+    tail -c +$(($2 + 1)) -- "$1" 2>/dev/null \
+        | grep -qE 'could not bind IPv4 address .*: Address already in use|Can.t start server: Bind on TCP/IP port'
+}
+
 random_password() {
     head -c 18 /dev/urandom | base64 | tr -d '/+='
 }
 
 # Runs the PostgreSQL server of DIR on the given port; returns once it takes
-# connections.
+# connections, or with $port_taken and nothing said when the port is taken.
 run_postgres() {
-    as_postgres "$(pg_bin)/pg_ctl" -D "$dir/pg/data" -l "$dir/pg/server.log" -w -t 60 \
-        -o "-p $1 -k $dir/pg/sockets -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
+    local log=$dir/pg/server.log logged said
+    logged=$(file_size "$log")
+    said=$(as_postgres "$(pg_bin)/pg_ctl" -D "$dir/pg/data" -l "$log" -w -t 60 \
+        -o "-p $1 -k $dir/pg/sockets -c listen_addresses=127.0.0.1 -c fsync=off" start 2>&1 >/dev/null) && return 0
+    bind_failed "$log" "$logged" && return $port_taken
+    echo "$said" >&2
+    return 1
 }
 
 # Runs the MariaDB server of DIR on the given port; returns once it takes
-# connections.
+# connections, or with $port_taken and nothing said when the port is taken.
 run_mariadb() {
+    local log=$dir/my/server.log logged
+    logged=$(file_size "$log")
     mariadbd --no-defaults --datadir="$dir/my/data" --user="$(id -un)" --port="$1" --bind-address=127.0.0.1 \
         --socket="$dir/my/sock" --pid-file="$dir/my/mariadbd.pid" --log-error="$dir/my/server.log" \
         --tmpdir="$dir/my/tmp" --skip-log-bin --innodb-flush-log-at-trx-commit=0 </dev/null >/dev/null 2>&1 &
@@ -86,11 +116,37 @@ run_mariadb() {
     until mariadb-admin --no-defaults -uroot -S "$dir/my/sock" ping >/dev/null 2>&1; do
         tries=$((tries + 1))
         if [ $tries -gt 120 ] || ! running "$server"; then
-            echo "MariaDB did not start; see $dir/my/server.log" >&2
+            ! running "$server" && bind_failed "$log" "$logged" && return $port_taken
+            echo "MariaDB did not start; see $log" >&2
             return 1
         fi
         sleep 0.5
     done
+}
+
+# Runs the given server (pg|my) of DIR on the given port.
+run_server() {
+    if [ "$1" = pg ]; then run_postgres "$2"; else run_mariadb "$2"; fi
+}
+
+# Runs the given server (pg|my) on the first free port from the given one and
+# sets server_port to the port it got.
+run_on_free_port() {
+    local port=$2 tries status
+    for tries in 1 2 3 4 5; do
+        port=$(free_port "$port")
+        [ -z "${ORVIK_SERVERS_AFTER_PROBE:-}" ] || "$ORVIK_SERVERS_AFTER_PROBE" "$1" "$port"
+        status=0
+        run_server "$1" "$port" || status=$?
+        if [ $status -eq 0 ]; then
+            server_port=$port
+            return 0
+        fi
+        [ $status -eq $port_taken ] || return $status
+        port=$((port + 1))
+    done
+    echo "The $1 server could bind none of $tries ports found free, the last $((port - 1))" >&2
+    return 1
 }
 
 start_postgres() {
@@ -105,9 +161,8 @@ start_postgres() {
     as_postgres "$bin/initdb" -D "$data" -U postgres --auth-local=trust --auth-host=scram-sha-256 \
         --pwfile="$pwfile" -E UTF8 --locale=C.UTF-8 >"$dir/pg/initdb.log" 2>&1
     rm -f "$pwfile"
-    # Chosen just before the server binds it, so little can take it between.
-    pg_port=$(free_port "${ORVIK_PG_PORT:-15432}")
-    run_postgres "$pg_port"
+    run_on_free_port pg "${ORVIK_PG_PORT:-15432}"
+    pg_port=$server_port
     local psql=(as_postgres "$bin/psql" -q -v ON_ERROR_STOP=1 -h "$sockets" -p "$pg_port" -U postgres)
     "${psql[@]}" -d postgres <<SQL
 CREATE ROLE orvik LOGIN PASSWORD '$pg_password';
@@ -131,8 +186,8 @@ start_mariadb() {
     mkdir -p "$dir/my/data" "$dir/my/tmp"
     mariadb-install-db --no-defaults --datadir="$dir/my/data" --tmpdir="$dir/my/tmp" --user="$(id -un)" \
         --auth-root-authentication-method=normal --skip-test-db >"$dir/my/install.log" 2>&1
-    my_port=$(free_port "${ORVIK_MYSQL_PORT:-13306}")
-    run_mariadb "$my_port"
+    run_on_free_port my "${ORVIK_MYSQL_PORT:-13306}"
+    my_port=$server_port
     mariadb --no-defaults -uroot -S "$dir/my/sock" <<SQL
 CREATE DATABASE orvik_test CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 CREATE USER 'orvik'@'127.0.0.1' IDENTIFIED BY '$my_password';
@@ -239,11 +294,16 @@ pause | resume | down | up)
             exit 1
         fi
         source "$dir/env"
-        if [ "$server" = pg ]; then
-            run_postgres "$ORVIK_TEST_PG_PORT"
-        else
-            run_mariadb "$ORVIK_TEST_MYSQL_PORT"
+        # The tests know the server by its port: it comes back there or not at all.
+        port=$ORVIK_TEST_PG_PORT
+        [ "$server" = my ] && port=$ORVIK_TEST_MYSQL_PORT
+        status=0
+        run_server "$server" "$port" || status=$?
+        if [ $status -eq $port_taken ]; then
+            echo "The $server server of $dir cannot start: its port $port on 127.0.0.1 is taken" >&2
+            exit 1
         fi
+        exit $status
         ;;
     esac
     ;;

@@ -6,6 +6,14 @@
 #                                   them): it takes others and starts
 #   TestServers.sh REPO control     pause, resume, down and up of one server,
 #                                   and stop of a paused pair
+#   TestServers.sh REPO taken-before-bind
+#                                   another program takes the port start found
+#                                   free before the server binds it: start
+#                                   takes the next one and writes it to DIR/env
+#   TestServers.sh REPO taken-before-up
+#                                   another program holds a server's port
+#                                   after down: up fails with one line saying
+#                                   so; once the port is free, up starts it
 set -u
 repo=$1
 mode=$2
@@ -27,6 +35,7 @@ holder=
 cleanup() {
     bash "$script" stop "$dir" >/dev/null 2>&1
     [ -n "$holder" ] && kill "$holder" 2>/dev/null
+    release
     rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -42,6 +51,8 @@ fail() {
 case $mode in
 held-ports) base=20000 ;;
 control) base=24000 ;;
+taken-before-bind) base=16000 ;;
+taken-before-up) base=28000 ;;
 *) echo "unknown mode $mode" && exit 2 ;;
 esac
 export ORVIK_PG_PORT=$((base + RANDOM % 2000)) ORVIK_MYSQL_PORT=$((base + 2000 + RANDOM % 2000))
@@ -94,6 +105,62 @@ state() {
 alive() {
     local stat
     stat=$(state "$1") && [[ $stat != Z* ]]
+}
+
+# take NAME PORT: another program listens on 127.0.0.1:PORT from the time it
+# returns until it is released; DIR/taken gets the line "NAME PORT PID". As
+# the script's hook (ORVIK_SERVERS_AFTER_PROBE) it also writes every port the
+# script found free to DIR/probed, and takes only the first one of each server.
+cat >"$dir/take" <<'PY'
+#!/usr/bin/env python3
+import os, socket, sys, time
+name, port = sys.argv[1], int(sys.argv[2])
+folder, test = os.environ["TAKE_DIR"], int(os.environ["TAKE_TEST_PID"])
+if os.environ.get("TAKE_FIRST_ONLY"):
+    with open(os.path.join(folder, "probed"), "a") as out:
+        out.write(f"{name} {port}\n")
+    taken = os.path.join(folder, "taken")
+    if os.path.exists(taken) and any(line.split()[0] == name for line in open(taken)):
+        sys.exit(0)
+listener = socket.socket()
+listener.bind(("127.0.0.1", port))
+listener.listen()
+pid = os.fork()
+if pid:
+    with open(os.path.join(folder, "taken"), "a") as out:
+        out.write(f"{name} {port} {pid}\n")
+    sys.exit(0)
+# The holder: out of the caller's output, until the test ends or releases it.
+null = os.open(os.devnull, os.O_RDWR)
+for fd in (0, 1, 2):
+    os.dup2(null, fd)
+os.setsid()
+while True:
+    try:
+        os.kill(test, 0)
+    except ProcessLookupError:
+        break
+    time.sleep(0.2)
+PY
+chmod +x "$dir/take"
+export TAKE_DIR=$dir TAKE_TEST_PID=$$
+take() {
+    "$dir/take" "$@"
+}
+# Ends the holders of the ports taken for NAME (for all without a NAME) and
+# waits until they are gone.
+release() {
+    local name pid
+    [ -f "$dir/taken" ] || return 0
+    while read -r name _ pid; do
+        [ -z "${1:-}" ] || [ "$name" = "$1" ] || continue
+        kill "$pid" 2>/dev/null
+        while alive "$pid"; do sleep 0.1; done
+    done <"$dir/taken"
+}
+# The Nth port (from 1) that the script found free for NAME.
+probed() {
+    awk -v name="$1" -v n="$2" '$1 == name && ++seen == n { print $2 }' "$dir/probed" 2>/dev/null
 }
 
 case $mode in
@@ -171,6 +238,35 @@ control)
     bash "$script" stop "$dir" || fail "stop of a paused pair failed"
     for pid in $pids; do
         ! alive "$pid" || fail "process $pid of a paused pair still there after stop"
+    done
+    ;;
+taken-before-bind)
+    ORVIK_SERVERS_AFTER_PROBE=$dir/take TAKE_FIRST_ONLY=1 start
+    for server in pg my; do
+        first=$(probed "$server" 1)
+        [ -n "$first" ] || { fail "$server: the script told of no port it found free"; continue; }
+        [ "$(port "$server")" != "$first" ] || fail "$server: DIR/env names the port $first taken before it bound"
+        [ "$(port "$server")" = "$(probed "$server" 2)" ] \
+            || fail "$server: DIR/env names $(port "$server"), not the next port found free, $(probed "$server" 2)"
+        answers "$server" || fail "$server does not answer on the port DIR/env names, $(port "$server")"
+    done
+    ;;
+taken-before-up)
+    start
+    for server in pg my; do
+        taken=$(port "$server")
+        bash "$script" down "$dir" "$server" || fail "down $server failed"
+        take "$server" "$taken" || { fail "could not take $server's port $taken"; continue; }
+        pids_before=$(pgrep -d ' ' -f -- "$dir/")
+        if said=$(bash "$script" up "$dir" "$server" 2>&1); then
+            fail "up $server succeeded while its port $taken is taken"
+        fi
+        [ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] && [[ $said == *"$taken"* && $said == *taken* ]] \
+            || fail "up $server while its port $taken is taken does not say so in one line: $said"
+        [ "$(pgrep -d ' ' -f -- "$dir/")" = "$pids_before" ] || fail "up $server left a process behind"
+        release "$server"
+        bash "$script" up "$dir" "$server" || fail "up $server failed once its port $taken was free"
+        answers "$server" || fail "$server does not answer on its port $taken after up"
     done
     ;;
 esac
