@@ -30,10 +30,6 @@ std::atomic<int> s_instances { 0 };
 // SQLite's result code for a file that is no database.
 constexpr const char *kSqliteNotADatabase = "26";
 
-// A server connection left unused this long is asked whether it still lives
-// before the next statement goes out on it.
-constexpr qint64 kIdleMilliseconds = 1000;
-
 QString errorText(const QSqlError &error)
 {
     // A server may quote a whole statement or value back.
@@ -380,7 +376,7 @@ bool LexiconGateway::ensureOpen()
     } else {
         if (!m_lost && !m_database.isOpen())
             m_lost = true;
-        if (!m_lost && !m_inTransaction && m_lastExchange.isValid() && m_lastExchange.elapsed() >= kIdleMilliseconds) {
+        if (!m_lost && !m_inTransaction && m_lastExchange.isValid() && m_lastExchange.elapsed() >= IdleMilliseconds) {
             QSqlQuery probe(m_database);
             Exchange exchange(*this);
             if (!probe.exec(QStringLiteral("SELECT 1"))) {
@@ -996,6 +992,7 @@ bool LexiconGateway::beginTransaction()
 {
     if (isQuendaType(m_databaseType))
         return true;
+    m_lastStatement = QStringLiteral("BEGIN");
     // Nothing was done yet: beginning may be tried twice.
     const bool begun = call(true, [this]() -> std::optional<QSqlError> {
         if (m_database.transaction())
@@ -1014,6 +1011,7 @@ bool LexiconGateway::commitTransaction()
         setError(QStringLiteral("No transaction is open"));
         return false;
     }
+    m_lastStatement = QStringLiteral("COMMIT");
     if (!ensureOpen()) {
         // The transaction went with the connection, or with the file.
         m_inTransaction = false;

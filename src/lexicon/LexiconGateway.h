@@ -49,6 +49,9 @@ public:
     static constexpr int ConnectSeconds = 10;
     static constexpr int AnswerSeconds = 15;
     static constexpr int LockSeconds = 10;
+    // A server connection left unused this long is asked whether it still
+    // lives before the next statement goes out on it.
+    static constexpr int IdleMilliseconds = 1000;
 
     LexiconGateway();
     ~LexiconGateway();

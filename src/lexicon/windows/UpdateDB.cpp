@@ -681,10 +681,12 @@ void UpdateDB::writeSelectedRows(RowOutcome (UpdateDB::*write)(int), bool emptyF
         else
             report.fail(i, outcome.line);
         // A row's own failure goes on to the next row; a store that cannot
-        // serve would let every later row wait and fail alike.
+        // serve would let every later row wait and fail alike, and the refill
+        // too.
         if (!outcome.done && db.storeUnavailable()) {
             report.stop(i + 1);
-            break;
+            report.show();
+            return;
         }
     }
     report.show();
