@@ -54,7 +54,7 @@ public:
     {
         m_clock.start();
         if (m_watched)
-            gateway.m_deadline->arm(std::chrono::seconds(AnswerSeconds));
+            gateway.m_deadline->arm(std::chrono::seconds(gateway.m_answerSeconds));
     }
     ~Exchange() { finish(); }
     Exchange(const Exchange &) = delete;
@@ -70,7 +70,7 @@ public:
         // A socket shut down just as the answer came is gone all the same.
         if (cut)
             m_gateway.m_lost = true;
-        m_outOfTime = cut || m_clock.elapsed() >= AnswerSeconds * 1000;
+        m_outOfTime = cut || m_clock.elapsed() >= m_gateway.m_answerSeconds * 1000;
         m_gateway.m_lastExchange.start();
         return m_outOfTime;
     }
@@ -126,9 +126,9 @@ QString LexiconGateway::busyMessage()
     return QStringLiteral("The lexicon is in use by another program");
 }
 
-QString LexiconGateway::noAnswerMessage()
+QString LexiconGateway::noAnswerMessage(int seconds)
 {
-    return QStringLiteral("The lexicon server did not answer within %1 seconds").arg(AnswerSeconds);
+    return QStringLiteral("The lexicon server did not answer within %1 seconds").arg(seconds);
 }
 
 QString LexiconGateway::unreachableMessage()
@@ -237,6 +237,7 @@ bool LexiconGateway::open(const ConnectionSettings &settings)
 {
     dropConnection();
     m_connectionError.clear();
+    m_answerSeconds = m_answerBound;
     bool connected = false;
     if (isLocalType(settings.type)) {
         connected = openLocal(settings);
@@ -246,7 +247,7 @@ bool LexiconGateway::open(const ConnectionSettings &settings)
         const QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
                                                "MYSQL_OPT_WRITE_TIMEOUT=%2")
                                     .arg(ConnectSeconds)
-                                    .arg(AnswerSeconds);
+                                    .arg(m_answerSeconds);
         connected = openServer(driver, options, settings) && setUpMySQLSession();
     } else {
         // Standard strings are asked for when the session starts: the driver
@@ -438,7 +439,7 @@ StoreFailure LexiconGateway::setFailure(const QSqlError &error, Exchange &exchan
         break;
     case StoreFailure::NoAnswer:
         m_lost = true;
-        setError(noAnswerMessage());
+        setError(noAnswerMessage(m_answerSeconds));
         break;
     case StoreFailure::Lost:
         m_lost = true;

@@ -74,6 +74,9 @@ public:
     // The configuration found at start-up: "DatabaseConnection.txt" beside the
     // program, or else "SignData.rsd" there as a local database; none without.
     static std::optional<ConnectionSettings> startupConfiguration();
+    // For tests: the bound on the server's silence, in force from the next
+    // opening of a connection on (AnswerSeconds unless set).
+    void setAnswerSeconds(int seconds) { m_answerBound = seconds; }
     // Tries the start-up configuration once, without asking.
     StartupResult connectFromConfiguration();
     // One attempt with the given settings: a new connection object replaces
@@ -185,10 +188,11 @@ public:
     // Our own message while there is no open connection.
     static QString notConnectedMessage();
     // Our own messages for a store that cannot serve: another program holds
-    // what a statement needs; the server let a call wait beyond AnswerSeconds;
-    // the connection could not be opened again (followed by the client's reason).
+    // what a statement needs; the server let a call wait beyond AnswerSeconds
+    // (unless a test set another bound); the connection could not be opened
+    // again (followed by the client's reason).
     static QString busyMessage();
-    static QString noAnswerMessage();
+    static QString noAnswerMessage(int seconds = AnswerSeconds);
     static QString unreachableMessage();
     // Why a local file that is no lexicon database is refused.
     static QString notALexiconMessage();
@@ -232,6 +236,9 @@ private:
 
     QString m_connectionPrefix;
     int m_attempts = 0;
+    // The bound on silence set for the next opening, and the one in force.
+    int m_answerBound = AnswerSeconds;
+    int m_answerSeconds = AnswerSeconds;
     QSqlDatabase m_database;
     // What the connection in use was opened with, to open it again; none
     // before a successful attempt and after close().
