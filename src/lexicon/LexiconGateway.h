@@ -30,11 +30,12 @@ class SocketDeadline;
 // the application (the SAMPA import, for one) can reach it.
 //
 // A server store is given a bounded time for everything: connecting
-// (ConnectSeconds), each call's answer (AnswerSeconds) and a lock that
-// another client holds (LockSeconds). When the store reports the connection
-// lost, the gateway opens the same connection again before its next
-// statement; it never does so inside a transaction, which the lost connection
-// took with it.
+// (ConnectSeconds), the server's silence during any call, set-up and clean-up
+// included (AnswerSeconds: a result that keeps arriving is read however long
+// it takes), and a lock that another client holds (LockSeconds). When the
+// store reports the connection lost, the gateway opens the same connection
+// again before its next statement; it never does so inside a transaction,
+// which the lost connection took with it.
 class LexiconGateway
 {
 public:
@@ -188,9 +189,9 @@ public:
     // Our own message while there is no open connection.
     static QString notConnectedMessage();
     // Our own messages for a store that cannot serve: another program holds
-    // what a statement needs; the server let a call wait beyond AnswerSeconds
-    // (unless a test set another bound); the connection could not be opened
-    // again (followed by the client's reason).
+    // what a statement needs; the server said nothing for the bound on its
+    // silence (AnswerSeconds unless a test set another); the connection could
+    // not be opened again (followed by the client's reason).
     static QString busyMessage();
     static QString noAnswerMessage(int seconds = AnswerSeconds);
     static QString unreachableMessage();
@@ -228,6 +229,10 @@ private:
     void dropConnection();
     bool openLocal(const ConnectionSettings &settings);
     bool openServer(const QString &driver, const QString &options, const ConnectionSettings &settings);
+    // The end of a server's opening and session set-up, watched by the
+    // exchange: a connection whose socket was shut down is none, and an
+    // opening that ran out of time says that the server did not answer.
+    bool openedInTime(bool connected, Exchange &exchange);
     // Runs the statement (if any), then reads one setting whose value tells
     // whether a backslash escapes in the session's literals.
     bool setUpSession(const QString &statement, const QString &query, bool backslashEscapes(const QString &));
