@@ -19,8 +19,13 @@
 
 #include <libpq-fe.h>
 
+#include <netinet/in.h>
+#include <sys/un.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -36,22 +41,64 @@ QString errorText(const QSqlError &error)
     const QString text = error.text().trimmed();
     return text.isEmpty() ? QStringLiteral("Unknown database error") : OutsideText::bounded(text);
 }
+
+// The port libpq connects to: the settings' own, or libpq's default.
+int postgreSQLPort(int port)
+{
+    if (port > 0)
+        return port;
+    int result = 0;
+    if (PQconninfoOption *options = PQconndefaults()) {
+        for (const PQconninfoOption *option = options; option->keyword; ++option) {
+            if (qstrcmp(option->keyword, "port") == 0)
+                result = QByteArray(option->val ? option->val : option->compiled).toInt();
+        }
+        PQconninfoFree(options);
+    }
+    return result;
+}
+
+// Whether a socket leads to the PostgreSQL server on the port: an address of
+// that port, or a local socket, which the server names after its port.
+SocketDeadline::PeerTest postgreSQLPeer(int port)
+{
+    return [port](const sockaddr *address, socklen_t length) {
+        switch (address->sa_family) {
+        case AF_INET:
+            return length >= sizeof(sockaddr_in)
+                && ntohs(reinterpret_cast<const sockaddr_in *>(address)->sin_port) == port;
+        case AF_INET6:
+            return length >= sizeof(sockaddr_in6)
+                && ntohs(reinterpret_cast<const sockaddr_in6 *>(address)->sin6_port) == port;
+        case AF_UNIX: {
+            const std::size_t offset = offsetof(sockaddr_un, sun_path);
+            if (length <= offset)
+                return false;
+            const char *path = reinterpret_cast<const sockaddr_un *>(address)->sun_path;
+            return QByteArray(path, qsizetype(strnlen(path, length - offset)))
+                .endsWith(".s.PGSQL." + QByteArray::number(port));
+        }
+        default:
+            return false;
+        }
+    };
+}
 } // namespace
 
 // One call to the store, watched: on PostgreSQL the socket is shut down when
-// the answer takes longer than AnswerSeconds (MySQL's client has read and
-// write time-outs of its own), and the call's time tells a time-out from a
+// the server says nothing for the bound (MySQL's client has read and write
+// time-outs of its own), and the call's time tells a time-out from a
 // connection the server closed.
 class LexiconGateway::Exchange
 {
 public:
     explicit Exchange(LexiconGateway &gateway)
         : m_gateway(gateway)
-        , m_watched(gateway.m_deadline && gateway.m_deadline->hasSocket())
+        , m_watched(gateway.m_deadline && gateway.m_deadline->isWatching())
     {
         m_clock.start();
         if (m_watched)
-            gateway.m_deadline->arm(std::chrono::seconds(AnswerSeconds));
+            gateway.m_deadline->arm(std::chrono::seconds(gateway.m_answerSeconds));
     }
     ~Exchange() { finish(); }
     Exchange(const Exchange &) = delete;
@@ -63,14 +110,16 @@ public:
         if (m_finished)
             return m_outOfTime;
         m_finished = true;
-        const bool cut = m_watched && m_gateway.m_deadline->disarm();
+        m_cut = m_watched && m_gateway.m_deadline->disarm();
         // A socket shut down just as the answer came is gone all the same.
-        if (cut)
+        if (m_cut)
             m_gateway.m_lost = true;
-        m_outOfTime = cut || m_clock.elapsed() >= AnswerSeconds * 1000;
+        m_outOfTime = m_cut || m_clock.elapsed() >= m_gateway.m_answerSeconds * 1000;
         m_gateway.m_lastExchange.start();
         return m_outOfTime;
     }
+    // After finish(): true when the deadline shut the socket down.
+    bool cut() const { return m_cut; }
 
 private:
     LexiconGateway &m_gateway;
@@ -78,6 +127,7 @@ private:
     QElapsedTimer m_clock;
     bool m_finished = false;
     bool m_outOfTime = false;
+    bool m_cut = false;
 };
 
 LexiconGateway::LexiconGateway()
@@ -123,9 +173,9 @@ QString LexiconGateway::busyMessage()
     return QStringLiteral("The lexicon is in use by another program");
 }
 
-QString LexiconGateway::noAnswerMessage()
+QString LexiconGateway::noAnswerMessage(int seconds)
 {
-    return QStringLiteral("The lexicon server did not answer within %1 seconds").arg(AnswerSeconds);
+    return QStringLiteral("The lexicon server did not answer within %1 seconds").arg(seconds);
 }
 
 QString LexiconGateway::unreachableMessage()
@@ -217,14 +267,19 @@ void LexiconGateway::dropConnection()
         value->release();
     for (PreparedStatement *statement : std::as_const(m_preparedStatements))
         statement->release();
+    if (m_database.isValid()) {
+        const QString name = m_database.connectionName();
+        // The client's last word to the server may wait to be sent too.
+        if (m_deadline && m_deadline->hasSocket())
+            m_deadline->arm(std::chrono::seconds(m_answerSeconds));
+        m_database.close();
+        if (m_deadline)
+            m_deadline->disarm();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
     if (m_deadline)
         m_deadline->setSocket(-1);
-    if (!m_database.isValid())
-        return;
-    const QString name = m_database.connectionName();
-    m_database.close();
-    m_database = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name);
 }
 
 void LexiconGateway::close()
@@ -263,6 +318,7 @@ bool LexiconGateway::open(const ConnectionSettings &settings)
 {
     dropConnection();
     m_connectionError.clear();
+    m_answerSeconds = m_answerBound;
     bool connected = false;
     if (isLocalType(settings.type)) {
         connected = openLocal(settings);
@@ -272,8 +328,9 @@ bool LexiconGateway::open(const ConnectionSettings &settings)
         const QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
                                                "MYSQL_OPT_WRITE_TIMEOUT=%2")
                                     .arg(ConnectSeconds)
-                                    .arg(AnswerSeconds);
-        connected = openServer(driver, options, settings) && setUpMySQLSession();
+                                    .arg(m_answerSeconds);
+        Exchange exchange(*this);
+        connected = openedInTime(openServer(driver, options, settings) && setUpMySQLSession(), exchange);
     } else {
         // Standard strings are asked for when the session starts: the driver
         // picks its quoting of bound values when it opens, and a later SET
@@ -282,12 +339,33 @@ bool LexiconGateway::open(const ConnectionSettings &settings)
             = QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on -c lock_timeout=%2'")
                   .arg(ConnectSeconds)
                   .arg(LockSeconds * 1000);
-        connected = openServer(QStringLiteral("QPSQL"), options, settings) && setUpPostgreSQLSession();
+        // The driver sends statements of its own before open() returns, and
+        // only then tells its socket: the deadline finds the socket itself.
+        if (!m_deadline)
+            m_deadline = std::make_unique<SocketDeadline>();
+        m_deadline->expectSocket(postgreSQLPeer(postgreSQLPort(settings.port)));
+        Exchange exchange(*this);
+        connected = openedInTime(
+            openServer(QStringLiteral("QPSQL"), options, settings) && setUpPostgreSQLSession(), exchange);
         if (connected)
             watchSocket();
+        else
+            m_deadline->setSocket(-1);
     }
     m_lastExchange.start();
     return connected;
+}
+
+bool LexiconGateway::openedInTime(bool connected, Exchange &exchange)
+{
+    const bool outOfTime = exchange.finish();
+    if (connected && !exchange.cut())
+        return true;
+    if (connected)
+        m_database.close();
+    if (outOfTime)
+        m_connectionError = noAnswerMessage(m_answerSeconds);
+    return false;
 }
 
 void LexiconGateway::watchSocket()
@@ -297,11 +375,8 @@ void LexiconGateway::watchSocket()
     if (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0)
         return;
     auto *connection = *static_cast<PGconn *const *>(handle.constData());
-    if (!connection)
-        return;
-    if (!m_deadline)
-        m_deadline = std::make_unique<SocketDeadline>();
-    m_deadline->setSocket(PQsocket(connection));
+    if (connection)
+        m_deadline->setSocket(PQsocket(connection));
 }
 
 bool LexiconGateway::reopen()
@@ -550,7 +625,7 @@ void LexiconGateway::applyFailure(StoreFailure failure, const QString &message)
         break;
     case StoreFailure::NoAnswer:
         m_lost = true;
-        setError(noAnswerMessage());
+        setError(noAnswerMessage(m_answerSeconds));
         break;
     case StoreFailure::Lost:
         m_lost = true;
@@ -690,7 +765,8 @@ bool LexiconGateway::call(bool repeatable, Call &&once)
 void LexiconGateway::noteTransactionEnd(StoreFailure failure, const QSqlError &error, Exchange &exchange)
 {
     if (failure == StoreFailure::NoAnswer || failure == StoreFailure::Lost) {
-        endTransaction(failure == StoreFailure::NoAnswer ? noAnswerMessage() : lostReason(m_errorMessage));
+        endTransaction(
+            failure == StoreFailure::NoAnswer ? noAnswerMessage(m_answerSeconds) : lostReason(m_errorMessage));
         return;
     }
     if (m_savepointFailure.isValid()) {
@@ -699,7 +775,7 @@ void LexiconGateway::noteTransactionEnd(StoreFailure failure, const QSqlError &e
         const QString own = m_errorMessage;
         const StoreFailure undone = setFailure(m_savepointFailure, exchange);
         const QString reason = undone == StoreFailure::Lost ? lostReason(m_errorMessage)
-            : undone == StoreFailure::NoAnswer              ? noAnswerMessage()
+            : undone == StoreFailure::NoAnswer              ? noAnswerMessage(m_answerSeconds)
                                                             : m_errorMessage;
         setError(own);
         endTransaction(reason);
@@ -752,7 +828,9 @@ bool LexiconGateway::run(const QString &statement, const QVariantList &values, s
             // without rows; the client kept why.
             if (const QSqlError cut = native().unreportedError(); !query.isSelect() && cut.isValid())
                 return cut;
-            *rows = std::make_unique<RowSet>(std::move(query));
+            SocketDeadline *deadline = m_deadline.get();
+            *rows = std::make_unique<RowSet>(std::move(query),
+                deadline ? std::function<void()>([deadline] { deadline->progress(); }) : std::function<void()>());
             // A store that fails on a row after handing over the ones before
             // it has failed the query: the rows read are no answer.
             if (const QSqlError error = (*rows)->readError(); error.isValid()) {
@@ -863,9 +941,13 @@ LexiconGateway::PreparedValue::~PreparedValue()
 
 void LexiconGateway::PreparedValue::release()
 {
-    if (m_query)
+    if (m_query) {
+        // What is left of its rows is read and dropped, and the server is
+        // asked to forget the query: both wait for the server.
+        Exchange exchange(m_gateway);
         m_query->finish();
-    m_query.reset();
+        m_query.reset();
+    }
     if (std::exchange(m_reading, false))
         m_gateway.m_database.commit();
 }
@@ -874,6 +956,7 @@ QString LexiconGateway::PreparedValue::value(const QVariantList &values)
 {
     LexiconGateway &gateway = m_gateway;
     gateway.m_lastStatement = m_statement;
+    QString result;
     const bool answered = gateway.call(true, [&]() -> std::optional<QSqlError> {
         if (!m_query) {
             // Not when a transaction of the caller is open: that one goes on.
@@ -889,16 +972,18 @@ QString LexiconGateway::PreparedValue::value(const QVariantList &values)
             m_query->bindValue(i, values.at(i));
         if (!m_query->exec())
             return m_query->lastError();
+        result.clear();
+        if (m_query->next() && m_query->record().count() > 0 && !m_query->isNull(0))
+            result = m_query->value(0).toString();
+        // Whatever the driver reads of the other rows here, it reads within
+        // the exchange.
+        m_query->finish();
         return std::nullopt;
     });
     if (!answered) {
         gateway.showSelectError(m_statement);
         return QString();
     }
-    QString result;
-    if (m_query->next() && m_query->record().count() > 0 && !m_query->isNull(0))
-        result = m_query->value(0).toString();
-    m_query->finish();
     return result;
 }
 
@@ -918,11 +1003,16 @@ LexiconGateway::PreparedStatement::PreparedStatement(LexiconGateway &gateway, co
 
 LexiconGateway::PreparedStatement::~PreparedStatement()
 {
+    release();
     m_gateway.m_preparedStatements.removeOne(this);
 }
 
 void LexiconGateway::PreparedStatement::release()
 {
+    if (!m_query && !m_savepoint)
+        return;
+    // Freeing the prepared statement waits for the server's answer.
+    Exchange exchange(m_gateway);
     m_query.reset();
     m_savepoint.reset();
 }

@@ -32,11 +32,12 @@ class SocketDeadline;
 // the application (the SAMPA import, for one) can reach it.
 //
 // A server store is given a bounded time for everything: connecting
-// (ConnectSeconds), each call's answer (AnswerSeconds) and a lock that
-// another client holds (LockSeconds). When the store reports the connection
-// lost, the gateway opens the same connection again before its next
-// statement; it never does so inside a transaction, which the lost connection
-// took with it.
+// (ConnectSeconds), the server's silence during any call, set-up and clean-up
+// included (AnswerSeconds: a result that keeps arriving is read however long
+// it takes), and a lock that another client holds (LockSeconds). When the
+// store reports the connection lost, the gateway opens the same connection
+// again before its next statement; it never does so inside a transaction,
+// which the lost connection took with it.
 class LexiconGateway
 {
 public:
@@ -79,6 +80,9 @@ public:
     // The configuration found at start-up: "DatabaseConnection.txt" beside the
     // program, or else "SignData.rsd" there as a local database; none without.
     static std::optional<ConnectionSettings> startupConfiguration();
+    // For tests: the bound on the server's silence, in force from the next
+    // opening of a connection on (AnswerSeconds unless set).
+    void setAnswerSeconds(int seconds) { m_answerBound = seconds; }
     // Tries the start-up configuration once, without asking.
     StartupResult connectFromConfiguration();
     // One attempt with the given settings: a new connection object replaces
@@ -227,10 +231,11 @@ public:
     // Our own message while there is no open connection.
     static QString notConnectedMessage();
     // Our own messages for a store that cannot serve: another program holds
-    // what a statement needs; the server let a call wait beyond AnswerSeconds;
-    // the connection could not be opened again (followed by the client's reason).
+    // what a statement needs; the server said nothing for the bound on its
+    // silence (AnswerSeconds unless a test set another); the connection could
+    // not be opened again (followed by the client's reason).
     static QString busyMessage();
-    static QString noAnswerMessage();
+    static QString noAnswerMessage(int seconds = AnswerSeconds);
     static QString unreachableMessage();
     // Why a local file that is no lexicon database is refused.
     static QString notALexiconMessage();
@@ -293,6 +298,10 @@ private:
     void dropConnection();
     bool openLocal(const ConnectionSettings &settings);
     bool openServer(const QString &driver, const QString &options, const ConnectionSettings &settings);
+    // The end of a server's opening and session set-up, watched by the
+    // exchange: a connection whose socket was shut down is none, and an
+    // opening that ran out of time says that the server did not answer.
+    bool openedInTime(bool connected, Exchange &exchange);
     // Runs the statement (if any), then reads one setting whose value tells
     // whether a backslash escapes in the session's literals.
     bool setUpSession(const QString &statement, const QString &query, bool backslashEscapes(const QString &));
@@ -302,6 +311,9 @@ private:
 
     QString m_connectionPrefix;
     int m_attempts = 0;
+    // The bound on silence set for the next opening, and the one in force.
+    int m_answerBound = AnswerSeconds;
+    int m_answerSeconds = AnswerSeconds;
     QSqlDatabase m_database;
     // What the connection in use was opened with, to open it again; none
     // before a successful attempt and after close().
