@@ -90,6 +90,8 @@ struct TcpRelay::Link
     bool started = false;
     Clock::time_point nextSend;
     bool closed = false;
+    // Neither read nor written again, and left open while the relay lives.
+    bool stranded = false;
 };
 
 TcpRelay::TcpRelay(Protocol protocol, const QString &serverHost, int serverPort, milliseconds longestSilence)
@@ -158,8 +160,13 @@ void TcpRelay::silence()
 
 void TcpRelay::silenceAt(char kind, int count, const QByteArray &beginning)
 {
+    actAt(Action::Silence, kind, count, beginning);
+}
+
+void TcpRelay::actAt(Action action, char kind, int count, const QByteArray &beginning)
+{
     std::lock_guard lock(m_mutex);
-    m_trigger = Trigger { static_cast<unsigned char>(kind), count, beginning };
+    m_trigger = Trigger { action, static_cast<unsigned char>(kind), count, beginning };
 }
 
 bool TcpRelay::isSilent() const
@@ -254,10 +261,21 @@ bool TcpRelay::passMessages(Link &link)
             if (m_trigger && m_trigger->kind == kind
                 && body.left(m_trigger->beginning.size()).compare(m_trigger->beginning, Qt::CaseInsensitive) == 0
                 && --m_trigger->remaining <= 0) {
+                const Action action = m_trigger->action;
                 m_trigger.reset();
-                m_silent = true;
-                m_silentSince = Clock::now();
-                return true;
+                if (action == Action::Silence) {
+                    m_silent = true;
+                    m_silentSince = Clock::now();
+                    return true;
+                }
+                // The messages before it still go; the connection ends here.
+                qsizetype written = 0;
+                writeFrom(link.server, link.toServer, link.toServer.size(), written);
+                link.fromClient.clear();
+                link.toServer.clear();
+                link.toClient.clear();
+                (action == Action::Strand ? link.stranded : link.closed) = true;
+                return false;
             }
             ++m_forwarded[kind];
         }
@@ -320,6 +338,11 @@ void TcpRelay::serve()
             const Link &link = *links[i];
             short onClient = 0;
             short onServer = 0;
+            if (link.stranded) {
+                watched.push_back({ -1, 0, 0 });
+                watched.push_back({ -1, 0, 0 });
+                continue;
+            }
             if (link.fromClient.size() + link.toServer.size() < kBuffered)
                 onClient |= POLLIN;
             if (link.toClient.size() < kBuffered)
@@ -346,6 +369,8 @@ void TcpRelay::serve()
             continue;
         for (std::size_t i = 0; i < links.size(); ++i) {
             Link &link = *links[i];
+            if (link.stranded)
+                continue;
             const short clientEvents = watched[firstLink + 2 * i].revents;
             const short serverEvents = watched[firstLink + 2 * i + 1].revents;
             if (clientEvents & (POLLIN | POLLHUP | POLLERR))
@@ -353,7 +378,10 @@ void TcpRelay::serve()
             if (serverEvents & (POLLIN | POLLHUP | POLLERR))
                 link.closed |= !readInto(link.server, link.toClient);
             qsizetype written = 0;
-            if (passMessages(link)) {
+            const bool silenced = passMessages(link);
+            if (link.stranded || link.closed)
+                continue;
+            if (silenced) {
                 // The messages before the one held back still go.
                 writeFrom(link.server, link.toServer, link.toServer.size(), written);
                 silent = true;

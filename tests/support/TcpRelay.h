@@ -48,11 +48,19 @@ public:
 
     // Silent from now on.
     void silence();
+    // What happens at a client message that a trigger names: the relay goes
+    // silent; only that message's connection goes silent for good (its
+    // server end stays open, as a path that died leaves a session on the
+    // server), while other connections are served; or that connection is
+    // closed both ways.
+    enum class Action { Silence, Strand, Cut };
     // Silent from the count-th client message of the kind that arrives from
     // now on, on any connection, counting only those whose body (the text of
     // a query) begins with the given bytes, letter case ignored. That message
     // is held back with everything after it.
     void silenceAt(char kind, int count = 1, const QByteArray &beginning = {});
+    // As silenceAt(), with the action given.
+    void actAt(Action action, char kind, int count = 1, const QByteArray &beginning = {});
     bool isSilent() const;
     // Forwards again, what was held back first.
     void resume();
@@ -69,6 +77,7 @@ private:
     struct Link;
     struct Trigger
     {
+        Action action;
         unsigned char kind;
         int remaining;
         QByteArray beginning;
