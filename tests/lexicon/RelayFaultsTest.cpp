@@ -65,23 +65,6 @@ protected:
         return rows;
     }
 
-    void edit(const QString &gloss, const QString &mouthing)
-    {
-        window->signList->setCell(rowOf(gloss), UpdateDB::MouthingColumn, mouthing);
-        window->signList->listModel()->setChanged(rowOf(gloss), true);
-    }
-
-    QStringList markedRows() const
-    {
-        QStringList rows;
-        for (int row = 0; row < window->signList->ListCount(); ++row) {
-            if (window->hasChanges(row))
-                rows.append(window->signList->Cell(row, UpdateDB::GlossColumn));
-        }
-        rows.sort();
-        return rows;
-    }
-
     QStringList storedMouthings() const
     {
         return m_direct->column(QStringLiteral("select mouthing from sign where signID in (1, 2, 3) order by signID"));
@@ -97,8 +80,7 @@ class PostgreSQLRelayFaultsTest : public RelayFaultsTest
 
 TEST_P(RelayFaultsTest, ASessionThePathLeftOnTheServerIsEndedSoTheKeptRowsSave)
 {
-    for (const QString &gloss : Edited)
-        edit(gloss, QStringLiteral("new"));
+    editMouthing(Edited);
     // The first row's update went out and holds its row; then the path dies.
     if (GetParam() == Store::PostgreSQL)
         relay->actAt(TcpRelay::Action::Strand, 'Q', 1, QByteArrayLiteral("RELEASE"));
@@ -131,9 +113,9 @@ TEST_P(PostgreSQLRelayFaultsTest, EachRowSaysItsOwnReasonWhenTheConnectionGoesWh
     // The second row of the save is refused on its own; the connection is
     // cut as its own change is undone.
     const QStringList order = inListOrder(Edited);
-    edit(order.at(0), QStringLiteral("new"));
-    edit(order.at(1), QStringLiteral("refused"));
-    edit(order.at(2), QStringLiteral("new"));
+    editMouthing({ order.at(0) });
+    editMouthing({ order.at(1) }, QStringLiteral("refused"));
+    editMouthing({ order.at(2) });
     relay->actAt(TcpRelay::Action::Cut, 'Q', 1, QByteArrayLiteral("ROLLBACK TO"));
     select(Edited);
     window->UpdateSign->click();

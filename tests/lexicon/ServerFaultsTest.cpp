@@ -55,15 +55,6 @@ protected:
         UpdateDBFixture::TearDown();
     }
 
-    // The rows' mouthing edited, as the mouth chooser leaves it.
-    void edit(const QStringList &rows)
-    {
-        for (const QString &gloss : rows) {
-            window->signList->setCell(rowOf(gloss), UpdateDB::MouthingColumn, QStringLiteral("new"));
-            window->signList->listModel()->setChanged(rowOf(gloss), true);
-        }
-    }
-
     // Save Changes of the rows. Returns the milliseconds it took.
     qint64 saveChanges(const QStringList &rows)
     {
@@ -80,17 +71,6 @@ protected:
         clock.start();
         search(text);
         return clock.elapsed();
-    }
-
-    QStringList markedRows() const
-    {
-        QStringList rows;
-        for (int row = 0; row < window->signList->ListCount(); ++row) {
-            if (window->hasChanges(row))
-                rows.append(window->signList->Cell(row, UpdateDB::GlossColumn));
-        }
-        rows.sort();
-        return rows;
     }
 
     // A connection of the test's own, opened now (the fixture's may be one
@@ -179,7 +159,7 @@ TEST_P(ServerFaultsTest, ASearchOnAServerThatDoesNotAnswerEndsWithinTheBound)
 
 TEST_P(ServerFaultsTest, SaveChangesOnAServerThatDoesNotAnswerKeepsEveryMark)
 {
-    edit(Edited);
+    editMouthing(Edited);
     server->pause();
     expectSaveFails(LexiconGateway::noAnswerMessage());
     server->resume();
@@ -188,7 +168,7 @@ TEST_P(ServerFaultsTest, SaveChangesOnAServerThatDoesNotAnswerKeepsEveryMark)
 
 TEST_P(ServerFaultsTest, SaveChangesOfRowsAnotherClientHoldsKeepsEveryMark)
 {
-    edit(Edited);
+    editMouthing(Edited);
     const std::unique_ptr<Direct> other = connection();
     ASSERT_TRUE(other->exec({ QStringLiteral("START TRANSACTION"),
         QStringLiteral("UPDATE sign SET mouthing = mouthing WHERE signID IN (1, 2, 3)") }))
@@ -201,7 +181,7 @@ TEST_P(ServerFaultsTest, SaveChangesOfRowsAnotherClientHoldsKeepsEveryMark)
 
 TEST_P(ServerFaultsTest, AfterTheServerIsBackTheKeptRowsAreSaved)
 {
-    edit(Edited);
+    editMouthing(Edited);
     server->down();
     // Each action while it is gone fails once, and says so.
     expectSaveFails(LexiconGateway::unreachableMessage());

@@ -51,29 +51,10 @@ protected:
         UpdateDBFixture::TearDown();
     }
 
-    void edit(const QStringList &rows, const QString &mouthing = QStringLiteral("new"))
-    {
-        for (const QString &gloss : rows) {
-            window->signList->setCell(rowOf(gloss), UpdateDB::MouthingColumn, mouthing);
-            window->signList->listModel()->setChanged(rowOf(gloss), true);
-        }
-    }
-
     void saveChanges(const QStringList &rows)
     {
         select(rows);
         window->UpdateSign->click();
-    }
-
-    QStringList markedRows() const
-    {
-        QStringList rows;
-        for (int row = 0; row < window->signList->ListCount(); ++row) {
-            if (window->hasChanges(row))
-                rows.append(window->signList->Cell(row, UpdateDB::GlossColumn));
-        }
-        rows.sort();
-        return rows;
     }
 
     // As a new connection reads them: one that began before may see the
@@ -132,7 +113,7 @@ class MySQLTransactionFaultsTest : public TransactionFaultsTest
 
 TEST_P(LocalTransactionFaultsTest, ACommitAnotherProgramKeepsBusyEndsTheTransaction)
 {
-    edit({ QStringLiteral("HAUS") });
+    editMouthing({ QStringLiteral("HAUS") });
     // Another program reads the file in a transaction: the commit waits for
     // it, then gives up.
     auto other = std::make_unique<Direct>(QStringLiteral("QSQLITE"), m_folder->filePath(QStringLiteral("lexicon.rsd")));
@@ -147,13 +128,13 @@ TEST_P(LocalTransactionFaultsTest, ACommitAnotherProgramKeepsBusyEndsTheTransact
         << other->error().toStdString();
     other.reset();
 
-    edit(Edited);
+    editMouthing(Edited);
     expectTheNextSaveStores();
 }
 
 TEST_P(ServerTransactionFaultsTest, AFailedCommitLeavesNoTransactionOpen)
 {
-    edit(Edited);
+    editMouthing(Edited);
     failAt(QStringLiteral("COMMIT"), Fault::Busy);
     saveChanges(Edited);
     EXPECT_TRUE(onlyMessage().contains(LexiconGateway::busyMessage())) << onlyMessage().toStdString();
@@ -196,7 +177,7 @@ TEST_P(TransactionFaultsTest, AnImportWhoseBeginFailsWritesNothing)
 
 TEST_P(ServerTransactionFaultsTest, AConnectionLostBetweenTwoStatementsIsNotOpenedAgainInsideTheTransaction)
 {
-    edit(Edited);
+    editMouthing(Edited);
     // The connection goes before the second row.
     int updates = 0;
     m_gateway.setFaultSeam([&updates](const LexiconGateway::FaultPoint &point) {
@@ -273,7 +254,7 @@ TEST_P(ServerTransactionFaultsTest, ADeleteOrDuplicateWhoseAnswerWasLostSaysWhat
 
 TEST_P(ServerTransactionFaultsTest, ALockHeldForAMomentIsWaitedFor)
 {
-    edit(Edited);
+    editMouthing(Edited);
     OtherClient other(GetParam());
     other.run({ GetParam() == Store::MySQL ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN"),
         QStringLiteral("UPDATE sign SET mouthing = mouthing WHERE signID IN (1, 2, 3)") });
@@ -285,7 +266,7 @@ TEST_P(ServerTransactionFaultsTest, ALockHeldForAMomentIsWaitedFor)
 
 TEST_P(MySQLTransactionFaultsTest, TheSaveThatADeadlockEndsStoresNothing)
 {
-    edit(Edited);
+    editMouthing(Edited);
     // The other client holds HAND (2) and more rows than the program will
     // have written, so that the server gives up the program's transaction.
     // One row a statement: a statement that scans the small table would
@@ -385,7 +366,7 @@ TEST_P(LocalTransactionFaultsTest, AFileReplacedOrDeletedUnderTheProgramIsNeverC
     for (const Moment &moment : moments) {
         for (const Deed deed : { Deed::Replace, Deed::Delete }) {
             SCOPED_TRACE(std::string(moment.name) + (deed == Deed::Replace ? ", replaced" : ", deleted"));
-            edit(Edited);
+            editMouthing(Edited);
             bool done = false;
             m_gateway.setFaultSeam([&](const LexiconGateway::FaultPoint &point) {
                 if (!done && point.answered == moment.answered && point.statement.startsWith(moment.statement)) {
