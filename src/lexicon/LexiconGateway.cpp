@@ -656,6 +656,14 @@ bool LexiconGateway::call(bool repeatable, Call &&once)
             exchange.finish();
             failure = after == Fault::AnswerLost ? StoreFailure::NoAnswer : StoreFailure::Lost;
             applyFailure(failure, QStringLiteral("server closed the connection (a test's fault)"));
+        } else if (!repeatable && !m_inTransaction && native().fileMoved()) {
+            // Written to a local file that another program put aside while
+            // the write ran: the lexicon now at the path may not hold it.
+            m_lost = true;
+            setError(fileMovedMessage());
+            m_unavailable = true;
+            m_outcomeUnknown = true;
+            return false;
         } else {
             clearError();
             return true;

@@ -104,7 +104,8 @@ public:
     bool transactionEnded() const { return m_error && m_transactionEnded; }
     QString transactionEndMessage() const { return m_transactionEndMessage; }
     // True when the last failure was a write (or a commit) whose answer was
-    // lost after it went out: the store may have done it.
+    // lost after it went out, or that went to a local file another program
+    // put aside meanwhile: the store may have done it.
     bool outcomeUnknown() const { return m_error && m_outcomeUnknown; }
     static bool Database2Boolean(const QString &text);
     QString Boolean2DatabaseString(const QString &text) const;
