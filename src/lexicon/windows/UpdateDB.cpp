@@ -675,6 +675,7 @@ void UpdateDB::writeSelectedRows(
         return;
     const QList<int> rows = signList->selectedRowNumbers();
     RowReport report(rows.size(), undone);
+    bool stopped = false;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RowOutcome outcome = (this->*write)(rows.at(i));
         if (outcome.done)
@@ -688,11 +689,15 @@ void UpdateDB::writeSelectedRows(
             const QString reason = QStringLiteral("Not tried: ") + db.DatabaseErrorMessage();
             for (qsizetype later = i + 1; later < rows.size(); ++later)
                 report.fail(later, failureText(reason, operation, rows.at(later)));
+            stopped = true;
             break;
         }
     }
     report.show();
-    refill(emptyFieldTest);
+    // The list's query would fail alike and say so once more: the list
+    // stays as it is until the next search.
+    if (!stopped)
+        refill(emptyFieldTest);
 }
 
 void UpdateDB::refill(bool emptyFieldTest)

@@ -126,7 +126,7 @@ private:
     bool writeRows(const QList<int> &rows);
     // Duplicate and Delete: each selected row written, until the store cannot
     // serve; one message naming the rows not done (failureText's operation);
-    // then the list filled again.
+    // then the list filled again, unless the store stopped serving.
     void writeSelectedRows(
         RowOutcome (UpdateDB::*write)(int), bool emptyFieldTest, const QString &operation, const QString &undone);
     // Fills the list again with the search text (after writing).
