@@ -369,13 +369,9 @@ bool LexiconGateway::ensureOpen()
         // Another program may have put another file at the path: what is
         // written to the one open would be lost with it.
         if (!m_lost && native().fileMoved()) {
-            m_lost = true;
-            setError(fileMovedMessage());
-            m_unavailable = true;
-            if (m_inTransaction) {
-                endTransaction(fileMovedMessage());
+            noteFileMoved();
+            if (m_inTransaction)
                 return false;
-            }
         }
     } else {
         if (!m_lost && !m_database.isOpen())
@@ -649,6 +645,11 @@ bool LexiconGateway::call(bool repeatable, Call &&once)
         StoreFailure failure = StoreFailure::Statement;
         if (error) {
             failure = setFailure(*error, exchange);
+            // SQLite refuses to write to a file moved since it was opened.
+            if (failure == StoreFailure::Statement && native().fileMoved()) {
+                noteFileMoved();
+                return false;
+            }
         } else if (const Fault after = fault == Fault::None ? askFaultSeam(step, true) : Fault::None;
                    after == Fault::AnswerLost || after == Fault::ConnectionDropped) {
             // The store did it; its answer does not arrive.
@@ -659,9 +660,7 @@ bool LexiconGateway::call(bool repeatable, Call &&once)
         } else if (!repeatable && !m_inTransaction && native().fileMoved()) {
             // Written to a local file that another program put aside while
             // the write ran: the lexicon now at the path may not hold it.
-            m_lost = true;
-            setError(fileMovedMessage());
-            m_unavailable = true;
+            noteFileMoved();
             m_outcomeUnknown = true;
             return false;
         } else {
@@ -730,6 +729,15 @@ void LexiconGateway::noteTransactionEnd(StoreFailure failure, const QSqlError &e
     }
     if (!open.value_or(true))
         endTransaction(m_errorMessage);
+}
+
+void LexiconGateway::noteFileMoved()
+{
+    m_lost = true;
+    setError(fileMovedMessage());
+    m_unavailable = true;
+    if (m_inTransaction)
+        endTransaction(fileMovedMessage());
 }
 
 void LexiconGateway::endTransaction(const QString &reason)
@@ -1047,9 +1055,7 @@ bool LexiconGateway::commitTransaction()
         exchange.finish();
         if (native().fileMoved()) {
             // Committed to a file that is no longer the lexicon.
-            m_lost = true;
-            setError(fileMovedMessage());
-            m_unavailable = true;
+            noteFileMoved();
             return false;
         }
         clearError();

@@ -264,6 +264,9 @@ private:
     void noteTransactionEnd(StoreFailure failure, const QSqlError &error, Exchange &exchange);
     static QString lostReason(const QString &clientReason);
     void endTransaction(const QString &reason);
+    // The local file open is no longer the lexicon: the store cannot serve
+    // (and an open transaction is lost) until the file at the path is opened.
+    void noteFileMoved();
     // Rolls back whatever the store holds open; a connection on which that
     // fails is given up, so that no transaction stays open on it.
     void rollbackOnStore();
