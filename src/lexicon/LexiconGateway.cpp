@@ -1033,6 +1033,7 @@ bool LexiconGateway::commitTransaction()
     if (!ensureOpen()) {
         // The transaction went with the connection, or with the file.
         m_inTransaction = false;
+        rollbackOnStore();
         return false;
     }
     const int step = ++m_faultCalls;
@@ -1082,7 +1083,10 @@ void LexiconGateway::rollbackTransaction()
 
 void LexiconGateway::rollbackOnStore()
 {
-    if (m_lost || !m_database.isOpen())
+    // A local file moved away is still open, and its journal lies beside
+    // the file now at the path: whoever opens that one next would roll the
+    // journal into it.
+    if ((m_lost && !isLocalType(m_databaseType)) || !m_database.isOpen())
         return;
     Exchange exchange(*this);
     // Also after a failure that ended the transaction: the store says
