@@ -440,13 +440,9 @@ bool LexiconGateway::ensureOpen()
         // Another program may have put another file at the path: what is
         // written to the one open would be lost with it.
         if (!m_lost && native().fileMoved()) {
-            m_lost = true;
-            setError(fileMovedMessage());
-            m_unavailable = true;
-            if (m_inTransaction) {
-                endTransaction(fileMovedMessage());
+            noteFileMoved();
+            if (m_inTransaction)
                 return false;
-            }
         }
     } else {
         if (!m_lost && !m_database.isOpen())
@@ -720,6 +716,11 @@ bool LexiconGateway::call(bool repeatable, Call &&once)
         StoreFailure failure = StoreFailure::Statement;
         if (error) {
             failure = setFailure(*error, exchange);
+            // SQLite refuses to write to a file moved since it was opened.
+            if (failure == StoreFailure::Statement && native().fileMoved()) {
+                noteFileMoved();
+                return false;
+            }
         } else if (const Fault after = fault == Fault::None ? askFaultSeam(step, true) : Fault::None;
                    after == Fault::AnswerLost || after == Fault::ConnectionDropped) {
             // The store did it; its answer does not arrive.
@@ -727,6 +728,12 @@ bool LexiconGateway::call(bool repeatable, Call &&once)
             exchange.finish();
             failure = after == Fault::AnswerLost ? StoreFailure::NoAnswer : StoreFailure::Lost;
             applyFailure(failure, QStringLiteral("server closed the connection (a test's fault)"));
+        } else if (!repeatable && !m_inTransaction && native().fileMoved()) {
+            // Written to a local file that another program put aside while
+            // the write ran: the lexicon now at the path may not hold it.
+            noteFileMoved();
+            m_outcomeUnknown = true;
+            return false;
         } else {
             clearError();
             return true;
@@ -794,6 +801,15 @@ void LexiconGateway::noteTransactionEnd(StoreFailure failure, const QSqlError &e
     }
     if (!open.value_or(true))
         endTransaction(m_errorMessage);
+}
+
+void LexiconGateway::noteFileMoved()
+{
+    m_lost = true;
+    setError(fileMovedMessage());
+    m_unavailable = true;
+    if (m_inTransaction)
+        endTransaction(fileMovedMessage());
 }
 
 void LexiconGateway::endTransaction(const QString &reason)
@@ -1105,6 +1121,7 @@ bool LexiconGateway::commitTransaction()
     if (!ensureOpen()) {
         // The transaction went with the connection, or with the file.
         m_inTransaction = false;
+        rollbackOnStore();
         return false;
     }
     const int step = ++m_faultCalls;
@@ -1127,9 +1144,7 @@ bool LexiconGateway::commitTransaction()
         exchange.finish();
         if (native().fileMoved()) {
             // Committed to a file that is no longer the lexicon.
-            m_lost = true;
-            setError(fileMovedMessage());
-            m_unavailable = true;
+            noteFileMoved();
             return false;
         }
         clearError();
@@ -1156,7 +1171,10 @@ void LexiconGateway::rollbackTransaction()
 
 void LexiconGateway::rollbackOnStore()
 {
-    if (m_lost || !m_database.isOpen())
+    // A local file moved away is still open, and its journal lies beside
+    // the file now at the path: whoever opens that one next would roll the
+    // journal into it.
+    if ((m_lost && !isLocalType(m_databaseType)) || !m_database.isOpen())
         return;
     Exchange exchange(*this);
     // Also after a failure that ended the transaction: the store says

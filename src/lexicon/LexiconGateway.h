@@ -111,7 +111,8 @@ public:
     bool transactionEnded() const { return m_error && m_transactionEnded; }
     QString transactionEndMessage() const { return m_transactionEndMessage; }
     // True when the last failure was a write (or a commit) whose answer was
-    // lost after it went out: the store may have done it.
+    // lost after it went out, or that went to a local file another program
+    // put aside meanwhile: the store may have done it.
     bool outcomeUnknown() const { return m_error && m_outcomeUnknown; }
     static bool Database2Boolean(const QString &text);
     QString Boolean2DatabaseString(const QString &text) const;
@@ -271,6 +272,9 @@ private:
     void noteTransactionEnd(StoreFailure failure, const QSqlError &error, Exchange &exchange);
     static QString lostReason(const QString &clientReason);
     void endTransaction(const QString &reason);
+    // The local file open is no longer the lexicon: the store cannot serve
+    // (and an open transaction is lost) until the file at the path is opened.
+    void noteFileMoved();
     // Rolls back whatever the store holds open; a connection on which that
     // fails is given up, so that no transaction stays open on it.
     void rollbackOnStore();

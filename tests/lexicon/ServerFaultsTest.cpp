@@ -222,8 +222,7 @@ TEST_P(ServerFaultsTest, ADeleteOfSeveralRowsStopsAtTheFirstRowTheServerCannotSe
         // The first row's signID, then one message for the rows not done.
         ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(messages.at(1).startsWith(reason)) << messages.at(1).toStdString();
-        EXPECT_TRUE(messages.at(1).endsWith(QLatin1String("3 more rows were not deleted.")))
-            << messages.at(1).toStdString();
+        EXPECT_EQ(messages.at(1).count(QStringLiteral("\nNot tried: ")), 3) << messages.at(1).toStdString();
         EXPECT_EQ(glosses(), rows);
     };
     select(rows);

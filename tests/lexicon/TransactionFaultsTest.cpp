@@ -13,7 +13,7 @@
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/Maintenance.h"
 #include "signentry/SignInsertion.h"
-#include "support/SmallFileSystem.h"
+#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -300,7 +300,7 @@ TEST_P(MySQLTransactionFaultsTest, TheSaveThatADeadlockEndsStoresNothing)
 
 TEST_P(LocalTransactionFaultsTest, AFullDiskStoresNoRowOfTheSave)
 {
-    SmallFileSystem disk(512 * 1024);
+    SmallDisk disk(m_folder->filePath(QStringLiteral("disk")), 512 * 1024);
     if (!disk.isMounted()) {
         if (::geteuid() == 0 && TestServers::serversRequired())
             FAIL() << "A small file system could not be mounted: " << disk.error().toStdString();
@@ -308,7 +308,7 @@ TEST_P(LocalTransactionFaultsTest, AFullDiskStoresNoRowOfTheSave)
     }
     // The lexicon on the small disk, with 600 more signs, and a page cache
     // small enough that the save writes pages while its rows go out.
-    const QString path = disk.filePath(QStringLiteral("lexicon.rsd"));
+    const QString path = m_folder->filePath(QStringLiteral("disk/lexicon.rsd"));
     ASSERT_TRUE(QFile::copy(m_folder->filePath(QStringLiteral("lexicon.rsd")), path));
     {
         Direct fill(QStringLiteral("QSQLITE"), path);

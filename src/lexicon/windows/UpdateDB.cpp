@@ -654,15 +654,16 @@ void UpdateDB::UpdateSign_Action()
 
 void UpdateDB::DuplicateSign_Action()
 {
-    writeSelectedRows(&UpdateDB::DuplicateRec, false, QStringLiteral("duplicated"));
+    writeSelectedRows(&UpdateDB::DuplicateRec, false, QStringLiteral("duplicate"), QStringLiteral("duplicated"));
 }
 
 void UpdateDB::DeleteSign_Action()
 {
-    writeSelectedRows(&UpdateDB::DeleteRec, true, QStringLiteral("deleted"));
+    writeSelectedRows(&UpdateDB::DeleteRec, true, QStringLiteral("delete"), QStringLiteral("deleted"));
 }
 
-void UpdateDB::writeSelectedRows(RowOutcome (UpdateDB::*write)(int), bool emptyFieldTest, const QString &undone)
+void UpdateDB::writeSelectedRows(
+    RowOutcome (UpdateDB::*write)(int), bool emptyFieldTest, const QString &operation, const QString &undone)
 {
     if (signList->ListIndex() < 0) {
         Prompter::instance().message(SiGMLWindows::NoSignSelectedMessage());
@@ -674,6 +675,7 @@ void UpdateDB::writeSelectedRows(RowOutcome (UpdateDB::*write)(int), bool emptyF
         return;
     const QList<int> rows = signList->selectedRowNumbers();
     RowReport report(rows.size(), undone);
+    bool stopped = false;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RowOutcome outcome = (this->*write)(rows.at(i));
         if (outcome.done)
@@ -681,16 +683,21 @@ void UpdateDB::writeSelectedRows(RowOutcome (UpdateDB::*write)(int), bool emptyF
         else
             report.fail(i, outcome.line);
         // A row's own failure goes on to the next row; a store that cannot
-        // serve would let every later row wait and fail alike, and the refill
-        // too.
+        // serve would let every later row wait and fail alike. They are
+        // named all the same: no mark tells which were not done.
         if (!outcome.done && db.storeUnavailable()) {
-            report.stop(i + 1);
-            report.show();
-            return;
+            const QString reason = QStringLiteral("Not tried: ") + db.DatabaseErrorMessage();
+            for (qsizetype later = i + 1; later < rows.size(); ++later)
+                report.fail(later, failureText(reason, operation, rows.at(later)));
+            stopped = true;
+            break;
         }
     }
     report.show();
-    refill(emptyFieldTest);
+    // The list's query would fail alike and say so once more: the list
+    // stays as it is until the next search.
+    if (!stopped)
+        refill(emptyFieldTest);
 }
 
 void UpdateDB::refill(bool emptyFieldTest)

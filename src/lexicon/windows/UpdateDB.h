@@ -125,8 +125,10 @@ private:
     // it, and the failures are shown together. True when all were written.
     bool writeRows(const QList<int> &rows);
     // Duplicate and Delete: each selected row written, until the store cannot
-    // serve; one message for the rows not done; then the list filled again.
-    void writeSelectedRows(RowOutcome (UpdateDB::*write)(int), bool emptyFieldTest, const QString &undone);
+    // serve; one message naming the rows not done (failureText's operation);
+    // then the list filled again, unless the store stopped serving.
+    void writeSelectedRows(
+        RowOutcome (UpdateDB::*write)(int), bool emptyFieldTest, const QString &operation, const QString &undone);
     // Fills the list again with the search text (after writing).
     void refill(bool emptyFieldTest);
     // Before a refill drops rows' edits: asks whether to write them. False:
