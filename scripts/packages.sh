@@ -4,7 +4,7 @@
 ORVIK_RUN_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
-    libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libpq-dev
+    libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libpq-dev libsqlite3-dev libmariadb-dev
     qt6-qpa-plugins
     python3-fonttools
     # The mouth chooser's films play through GStreamer.

@@ -13,7 +13,7 @@ namespace {
 constexpr qsizetype kBlockCells = 2048;
 } // namespace
 
-RowSet::RowSet(QSqlQuery &&query)
+RowSet::RowSet(QSqlQuery &&query, const std::function<void()> &rowRead)
 {
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
@@ -31,6 +31,8 @@ RowSet::RowSet(QSqlQuery &&query)
         for (int i = 0; i < fields; ++i)
             block.append(query.value(i));
         ++m_rowCount;
+        if (rowRead)
+            rowRead();
     }
     // next() also answers false when the store failed on a row.
     if (query.lastError().isValid())

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 // The rows a lexicon query gave back, read from the first row on. Fields are
@@ -22,7 +23,9 @@
 class RowSet
 {
 public:
-    explicit RowSet(QSqlQuery &&query);
+    // rowRead, when given, is told of each row as it comes in: a result that
+    // keeps arriving is no silent store.
+    explicit RowSet(QSqlQuery &&query, const std::function<void()> &rowRead = {});
 
     RowSet(const RowSet &) = delete;
     RowSet &operator=(const RowSet &) = delete;

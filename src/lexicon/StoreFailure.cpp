@@ -19,8 +19,12 @@ constexpr int kMySQLLockWaitTimeout = 1205;
 // shutting down, and an idle session ended by the server.
 constexpr std::array kMySQLConnectionGone { 2006, 2013, 2055, 1927, 1053, 4031 };
 
-// PostgreSQL's SQLSTATE of a lock not had within lock_timeout.
+// PostgreSQL's SQLSTATE of a lock not had within lock_timeout, and the
+// classes of a connection that failed or that the server ended (shutting
+// down, the session terminated).
 const QLatin1String kPostgreSQLLockNotAvailable("55P03");
+const QLatin1String kPostgreSQLConnectionException("08");
+const QLatin1String kPostgreSQLOperatorIntervention("57P");
 
 bool isSqliteBusy(const QString &code)
 {
@@ -51,9 +55,17 @@ StoreFailure StoreFailures::classify(StoreType type, const QSqlError &error, boo
     }
     case StoreType::PostgreSQL:
     case StoreType::Quenda:
-        if (!connectionOpen)
+        // A failure the server reported for the statement is the statement's,
+        // even when the connection broke afterwards (a later rollback to its
+        // savepoint failing); the connection classes are the server ending it.
+        if (code == kPostgreSQLLockNotAvailable)
+            return StoreFailure::Busy;
+        if (!code.isEmpty() && !code.startsWith(kPostgreSQLConnectionException)
+            && !code.startsWith(kPostgreSQLOperatorIntervention))
+            return StoreFailure::Statement;
+        if (!connectionOpen || !code.isEmpty())
             return outOfTime ? StoreFailure::NoAnswer : StoreFailure::Lost;
-        return code == kPostgreSQLLockNotAvailable ? StoreFailure::Busy : StoreFailure::Statement;
+        return StoreFailure::Statement;
     case StoreType::Unknown:
         break;
     }

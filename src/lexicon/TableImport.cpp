@@ -1,15 +1,15 @@
 #include "lexicon/TableImport.h"
 
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/LostAnswers.h"
 #include "platform/Folders.h"
 #include "platform/OutsideText.h"
 #include "platform/Prompter.h"
 
 namespace {
-void fail(LexiconGateway &db, bool inTransaction, const QString &message)
+void fail(LexiconGateway &db, const QString &message)
 {
-    if (inTransaction)
-        db.rollbackTransaction();
+    db.rollbackTransaction();
     Prompter::instance().message(message);
 }
 
@@ -78,24 +78,35 @@ std::optional<int> TableImport::run(const Import &import)
     if (import.confirm && !import.confirm(int(rows.size())))
         return std::nullopt;
 
-    const bool inTransaction = db.beginTransaction();
+    // Nothing is written outside the transaction: a store that cannot begin
+    // one is left as it was.
+    if (!db.beginTransaction()) {
+        Prompter::instance().message(notImportedMessage(db.DatabaseErrorMessage()));
+        return std::nullopt;
+    }
     db.SQLExecute(import.deleteStatement);
     if (db.DatabaseError()) {
-        fail(db, inTransaction, db.DatabaseErrorMessage());
+        fail(db, db.DatabaseErrorMessage());
         return std::nullopt;
     }
     for (const Row &row : std::as_const(rows)) {
         db.SQLExecute(row.statement.statement, row.statement.values);
         if (db.DatabaseError()) {
-            fail(db, inTransaction, import.failureMessage(OutsideText::bounded(row.line), db.DatabaseErrorMessage()));
+            fail(db, import.failureMessage(OutsideText::bounded(row.line), db.DatabaseErrorMessage()));
             return std::nullopt;
         }
     }
-    if (inTransaction && !db.commitTransaction()) {
-        fail(db, inTransaction, db.DatabaseErrorMessage());
+    if (!db.commitTransaction()) {
+        Prompter::instance().message(
+            db.outcomeUnknown() ? LostAnswers::unknown(db.DatabaseErrorMessage()) : db.DatabaseErrorMessage());
         return std::nullopt;
     }
     return int(rows.size());
+}
+
+QString TableImport::notImportedMessage(const QString &reason)
+{
+    return reason + QStringLiteral(". Nothing was imported.");
 }
 
 QString TableImport::field(const QString &line, int number)

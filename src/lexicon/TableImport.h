@@ -54,10 +54,12 @@ struct Import
 // not valid UTF-8 when that is its encoding, naming the first such line),
 // turns every line into its statement (the first refusal shows its
 // failureMessage() and leaves the table), asks confirm(), then runs the
-// delete and the statements in order on the current gateway. The first
-// failure rolls everything back and shows its message: the delete's and the
-// commit's the store's message alone, a line's failureMessage(). Returns the
-// number of rows imported, none when the table was left as it was.
+// delete and the statements in order on the current gateway, in one
+// transaction or not at all. The first failure rolls everything back and
+// shows its message: the delete's and the commit's the store's message alone
+// (a commit whose answer was lost says that it may have been stored), a
+// line's failureMessage(), a BEGIN's notImportedMessage(). Returns the number
+// of rows imported, none when the table was left as it was.
 std::optional<int> run(const Import &import);
 
 // Field number (from 1) of a Tab-separated line; a missing field is the empty
@@ -66,5 +68,8 @@ QString field(const QString &line, int number);
 
 // The message for a file that is not valid UTF-8.
 QString notUtf8Message(const QString &fileName, int line);
+
+// The message for an import the store could not begin: nothing was written.
+QString notImportedMessage(const QString &reason);
 
 } // namespace TableImport

@@ -1,6 +1,7 @@
 #include "signentry/SignInsertion.h"
 
 #include "lexicon/LexiconGateway.h"
+#include "lexicon/LostAnswers.h"
 #include "platform/OutsideText.h"
 
 namespace {
@@ -32,14 +33,30 @@ QVariantList SignInsertion::values(const Entry &entry)
     return { text(entry.gloss), text(entry.tokens), text(entry.pos), text(entry.mouth) };
 }
 
-QString SignInsertion::insert(LexiconGateway *gateway, const Entry &entry)
+SignInsertion::Outcome SignInsertion::insert(LexiconGateway *gateway, const Entry &entry)
 {
     if (!gateway || !gateway->isConnected())
-        return failure(LexiconGateway::notConnectedMessage(), entry.gloss);
+        return { failure(LexiconGateway::notConnectedMessage(), entry.gloss), false };
     if (LexiconGateway::isQuendaType(gateway->DatabaseType()))
-        return failure(QStringLiteral("The lexicon server cannot be written to"), entry.gloss);
-    gateway->SQLExecute(statement(entry), values(entry));
-    if (gateway->DatabaseError())
-        return failure(gateway->DatabaseErrorMessage(), entry.gloss);
-    return QString();
+        return { failure(QStringLiteral("The lexicon server cannot be written to"), entry.gloss), false };
+    // The highest key before the insert, to find the sign by should the
+    // answer be lost.
+    const std::optional<qlonglong> highest = LostAnswers::highestSignID(*gateway);
+    if (!highest)
+        return { failure(gateway->DatabaseErrorMessage(), entry.gloss), false };
+    const QVariantList sent = values(entry);
+    gateway->SQLExecute(statement(entry), sent);
+    if (!gateway->DatabaseError())
+        return { QString(), true };
+    const QString reason = gateway->DatabaseErrorMessage();
+    if (!gateway->outcomeUnknown())
+        return { failure(reason, entry.gloss), false };
+    const std::optional<bool> stored = LostAnswers::signInserted(*gateway, *highest,
+        { sent.at(0).toString(), sent.at(1).toString(), sent.at(2).toString(), sent.at(3).toString(), entry.allowSRC,
+            entry.allowGOL, entry.allowLOC });
+    if (!stored)
+        return { failure(LostAnswers::unknown(reason), entry.gloss), false };
+    if (*stored)
+        return { failure(LostAnswers::stored(reason), entry.gloss), true };
+    return { failure(LostAnswers::notStored(reason), entry.gloss), false };
 }

@@ -25,9 +25,17 @@ struct Entry
 QString statement(const Entry &entry);
 QVariantList values(const Entry &entry);
 
-// Inserts the entry; the empty text on success, else the message to show
-// (the store's own, or why nothing was tried), ending " (insert " + gloss + ")".
-// A null gateway counts as no connection.
-QString insert(LexiconGateway *gateway, const Entry &entry);
+struct Outcome
+{
+    // What to show, ending " (insert " + gloss + ")": the store's reason, or
+    // why nothing was tried, or what became of an insert whose answer was
+    // lost; empty after a plain success.
+    QString message;
+    // The sign is in the lexicon.
+    bool stored = false;
+};
+
+// Inserts the entry. A null gateway counts as no connection.
+Outcome insert(LexiconGateway *gateway, const Entry &entry);
 
 } // namespace SignInsertion

@@ -49,6 +49,15 @@ Direct::~Direct()
     QSqlDatabase::removeDatabase(m_name);
 }
 
+bool Direct::reopen()
+{
+    m_db.close();
+    if (m_db.open())
+        return true;
+    m_error = m_db.lastError().text();
+    return false;
+}
+
 bool Direct::exec(const QStringList &statements)
 {
     QSqlQuery query(m_db);
@@ -218,13 +227,14 @@ void StoreFixture::SetUp()
 {
     m_folder = std::make_unique<TestFolder>(m_folderContents);
     ORVIK_REQUIRE_SERVER(FreshStore::server(GetParam()), FreshStore::serverName(GetParam()));
-    m_store = std::make_unique<FreshStore>(GetParam(), m_folder->filePath(QStringLiteral("lexicon.rsd")));
+    prepareFolder();
+    m_store = std::make_unique<FreshStore>(GetParam(), m_folder->filePath(m_localName));
     m_direct = &m_store->direct();
     ASSERT_TRUE(m_store->error().isEmpty()) << m_store->error().toStdString();
     m_settings = m_store->settings();
     // The program finds a local store by its name in the program's folder.
     if (GetParam() == Store::Local)
-        m_settings.name = QStringLiteral("lexicon.rsd");
+        m_settings.name = m_localName;
 }
 
 void StoreFixture::TearDown()
@@ -295,6 +305,11 @@ void SampleSignsFixture::SetUp()
         return;
     connectGateway();
     ASSERT_TRUE(HamNoSysTokens::InitHamNosysTokens());
+    insertSampleSigns();
+}
+
+void SampleSignsFixture::insertSampleSigns()
+{
     insertSign(1, QStringLiteral("HAUS"), QStringLiteral("hamflathand,hamextfingeru"), QStringLiteral("N"),
         QStringLiteral("haUs"), QStringLiteral("001"));
     insertSign(2, QStringLiteral("HAND"), QStringLiteral("hamfist"), QStringLiteral("N"), QStringLiteral("hant"));

@@ -35,6 +35,9 @@ public:
     ~Direct();
     bool isOpen() const { return m_db.isOpen(); }
     QString error() const { return m_error; }
+    // Closes and opens the connection again: on a local file, the one now at
+    // its path.
+    bool reopen();
     // Runs statements, stopping at the first failure (recorded in error()).
     bool exec(const QStringList &statements);
     bool exec(const QString &statement) { return exec(QStringList { statement }); }
@@ -88,6 +91,9 @@ protected:
 
     // Connects the fixture's gateway and makes it the current one.
     void connectGateway();
+    // Once the test folder is made, before the store is: a test may prepare
+    // the place of a local store (m_localName) there.
+    virtual void prepareFolder() { }
 
     QStringList sampaRows();
     // Every row of table sign, in signID order: the eight columns joined by
@@ -102,6 +108,8 @@ protected:
     // for tests that need the HamNoSys tables).
     TestFolder::Contents m_folderContents = TestFolder::Contents::Empty;
     std::unique_ptr<TestFolder> m_folder;
+    // A local store's file, relative to the test folder.
+    QString m_localName = QStringLiteral("lexicon.rsd");
     std::unique_ptr<FreshStore> m_store;
     Direct *m_direct = nullptr;
     ConnectionSettings m_settings;
@@ -117,6 +125,8 @@ class SampleSignsFixture : public StoreFixture
 {
 protected:
     void SetUp() override;
+    // Adds the eight sample signs.
+    void insertSampleSigns();
 };
 
 // An empty local lexicon in a folder of its own, its gateway current.

@@ -55,18 +55,7 @@ protected:
         UpdateDBFixture::TearDown();
     }
 
-    // The rows' mouthing edited, as the mouth chooser leaves it.
-    void edit(const QStringList &rows)
-    {
-        for (const QString &gloss : rows) {
-            window->signList->setCell(rowOf(gloss), UpdateDB::MouthingColumn, QStringLiteral("new"));
-            window->signList->listModel()->setChanged(rowOf(gloss), true);
-        }
-    }
-
-    // Save Changes of the rows; the question about rows left marked, which
-    // the list's refill asks afterwards, is left unanswered. Returns the
-    // milliseconds it took.
+    // Save Changes of the rows. Returns the milliseconds it took.
     qint64 saveChanges(const QStringList &rows)
     {
         select(rows);
@@ -82,17 +71,6 @@ protected:
         clock.start();
         search(text);
         return clock.elapsed();
-    }
-
-    QStringList markedRows() const
-    {
-        QStringList rows;
-        for (int row = 0; row < window->signList->ListCount(); ++row) {
-            if (window->hasChanges(row))
-                rows.append(window->signList->Cell(row, UpdateDB::GlossColumn));
-        }
-        rows.sort();
-        return rows;
     }
 
     // A connection of the test's own, opened now (the fixture's may be one
@@ -181,7 +159,7 @@ TEST_P(ServerFaultsTest, ASearchOnAServerThatDoesNotAnswerEndsWithinTheBound)
 
 TEST_P(ServerFaultsTest, SaveChangesOnAServerThatDoesNotAnswerKeepsEveryMark)
 {
-    edit(Edited);
+    editMouthing(Edited);
     server->pause();
     expectSaveFails(LexiconGateway::noAnswerMessage());
     server->resume();
@@ -190,7 +168,7 @@ TEST_P(ServerFaultsTest, SaveChangesOnAServerThatDoesNotAnswerKeepsEveryMark)
 
 TEST_P(ServerFaultsTest, SaveChangesOfRowsAnotherClientHoldsKeepsEveryMark)
 {
-    edit(Edited);
+    editMouthing(Edited);
     const std::unique_ptr<Direct> other = connection();
     ASSERT_TRUE(other->exec({ QStringLiteral("START TRANSACTION"),
         QStringLiteral("UPDATE sign SET mouthing = mouthing WHERE signID IN (1, 2, 3)") }))
@@ -203,7 +181,7 @@ TEST_P(ServerFaultsTest, SaveChangesOfRowsAnotherClientHoldsKeepsEveryMark)
 
 TEST_P(ServerFaultsTest, AfterTheServerIsBackTheKeptRowsAreSaved)
 {
-    edit(Edited);
+    editMouthing(Edited);
     server->down();
     // Each action while it is gone fails once, and says so.
     expectSaveFails(LexiconGateway::unreachableMessage());
@@ -233,6 +211,52 @@ TEST_P(ServerFaultsTest, ANotationReadingWithTheServerGoneShowsOneMessage)
     for (int signID = 1; signID <= 8; ++signID)
         EXPECT_EQ(reading(QString::number(signID)), QString()) << signID;
     onlyMessage();
+}
+
+TEST_P(ServerFaultsTest, ADeleteOfSeveralRowsStopsAtTheFirstRowTheServerCannotServe)
+{
+    const QStringList rows { QStringLiteral("HALLO"), QStringLiteral("HAND"), QStringLiteral("HAUS"),
+        QStringLiteral("HAUT") };
+    const auto expectStopped = [&](const QString &reason) {
+        const QStringList messages = m_prompter.messages();
+        // The first row's signID, then one message for the rows not done.
+        ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages.at(1).startsWith(reason)) << messages.at(1).toStdString();
+        EXPECT_EQ(messages.at(1).count(QStringLiteral("\nNot tried: ")), 3) << messages.at(1).toStdString();
+        EXPECT_EQ(glosses(), rows);
+    };
+    select(rows);
+    server->down();
+    m_prompter.clear();
+    window->DeleteSign->click();
+    expectStopped(LexiconGateway::unreachableMessage());
+    server->up();
+    search(QStringLiteral("ha"));
+    select(rows);
+    // Silent, the first row waits once for the bound (and, should its delete
+    // have gone out, once more for a connection to look it up on).
+    server->pause();
+    m_prompter.clear();
+    QElapsedTimer clock;
+    clock.start();
+    window->DeleteSign->click();
+    EXPECT_LT(clock.elapsed(), kBoundMilliseconds + LexiconGateway::ConnectSeconds * 1000);
+    expectStopped(LexiconGateway::noAnswerMessage());
+    server->resume();
+    EXPECT_EQ(connection()->value(QStringLiteral("select count(*) from sign")), QStringLiteral("8"));
+}
+
+TEST_P(ServerFaultsTest, ASingleWriteIsTheFirstActionAfterARestart)
+{
+    server->down();
+    server->up();
+    // A user does not act within a second of the server coming back.
+    QTest::qWait(LexiconGateway::IdleMilliseconds + 100);
+    select({ QStringLiteral("HALLO") });
+    m_prompter.clear();
+    window->DeleteSign->click();
+    EXPECT_EQ(m_prompter.messages(), QStringList { QStringLiteral("8") });
+    EXPECT_EQ(connection()->value(QStringLiteral("select count(*) from sign where signID = 8")), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ServerFaultsTest, testing::Values(Store::MySQL, Store::PostgreSQL), storeName);

@@ -70,6 +70,27 @@ protected:
 
     bool marked() const { return window->isWindowModified(); }
 
+    // The rows' mouthing edited, as the mouth chooser leaves it, and marked.
+    void editMouthing(const QStringList &rows, const QString &mouthing = QStringLiteral("new"))
+    {
+        for (const QString &gloss : rows) {
+            window->signList->setCell(rowOf(gloss), UpdateDB::MouthingColumn, mouthing);
+            window->signList->listModel()->setChanged(rowOf(gloss), true);
+        }
+    }
+
+    // The glosses of the rows marked as edited, sorted.
+    QStringList markedRows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < window->signList->ListCount(); ++row) {
+            if (window->hasChanges(row))
+                rows.append(window->signList->Cell(row, UpdateDB::GlossColumn));
+        }
+        rows.sort();
+        return rows;
+    }
+
     QString flagOf(const QString &gloss, int column) const { return window->signList->Cell(rowOf(gloss), column); }
 
     QPointer<UpdateDB> window;

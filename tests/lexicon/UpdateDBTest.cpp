@@ -149,14 +149,13 @@ TEST_P(UpdateDBTest, EditingCellsMarksRowsAndSaveChangesWritesTheSelectedOnes)
     // HAUT is marked too but not selected: it stays as it is.
     doubleClick(QStringLiteral("HAUT"), UpdateDB::GOLColumn);
     select({ QStringLiteral("HOUSE"), QStringLiteral("HAND") });
-    // The refill after writing would drop HAUT's and HAND's edits: it asks, and Cancel keeps the list.
-    QString question;
-    queueSaveChangesAnswer(m_prompter, SaveChanges::CancelClose, &question);
+    // HAND is not saved: the list stays as it is, marks and edits with it,
+    // and nothing is asked.
     window->UpdateSign->click();
-    EXPECT_EQ(question, QStringLiteral("Do you want to save changes in database?"));
     EXPECT_EQ(signRows().first(), QStringLiteral("1|HOUSE|hamflathand,hamextfingeru|Nx|h'aUs|0|0|0"));
-    EXPECT_EQ(m_prompter.messages(),
-        QStringList { QStringLiteral("allowSRC is neither true nor false: \"t\" (update HAND)") });
+    EXPECT_EQ(m_prompter.events(),
+        (QList<RecordingPrompter::Event> { { RecordingPrompter::Kind::Message,
+            QStringLiteral("allowSRC is neither true nor false: \"t\" (update HAND)") } }));
     EXPECT_EQ(signRows().at(1), QStringLiteral("2|HAND|hamfist|N|hant|0|0|0"));
     EXPECT_FALSE(window->hasChanges(rowOf(QStringLiteral("HOUSE"))));
     EXPECT_TRUE(window->hasChanges(rowOf(QStringLiteral("HAND"))));
@@ -182,13 +181,13 @@ TEST_P(UpdateDBTest, EditingCellsMarksRowsAndSaveChangesWritesTheSelectedOnes)
     EXPECT_EQ(m_prompter.messages(), QStringList { QStringLiteral("No sign selected.") });
 
     // The store refuses the update: its message with the row's gloss, and the
-    // row keeps its mark (the refill's question is cancelled).
+    // row keeps its mark.
     window->signList->setListIndex(rowOf(QStringLiteral("HAND")));
     window->signList->listModel()->setChanged(rowOf(QStringLiteral("HAND")), true);
     ASSERT_TRUE(m_direct->exec(QStringLiteral("DROP TABLE sign")));
     m_prompter.clear();
-    queueSaveChangesAnswer(m_prompter, SaveChanges::CancelClose);
     window->UpdateSign->click();
+    ASSERT_EQ(m_prompter.events().size(), 1);
     ASSERT_EQ(m_prompter.messages().size(), 1);
     EXPECT_TRUE(m_prompter.messages().first().endsWith(QStringLiteral(" (update HAND)")))
         << m_prompter.messages().first().toStdString();
@@ -220,7 +219,8 @@ TEST_P(UpdateDBTest, ARowTheStoreRefusesKeepsItsMarkAndTheOthersAreSaved)
     EXPECT_EQ(signRows().at(0), QStringLiteral("1|HAUS|hamflathand,hamextfingeru|N|new|0|0|1"));
     EXPECT_EQ(signRows().at(1), QStringLiteral("2|HAND|hamfist|N|hant|0|0|0"));
     EXPECT_EQ(signRows().at(2), QStringLiteral("3|HAUT|hamfinger2|V|new|1|1|0"));
-    // The refill asked about the row left marked; its question was not answered.
+    // The list stays as it is, the row not saved marked.
+    EXPECT_EQ(m_prompter.events().size(), 1);
     EXPECT_TRUE(marked());
     int markedRows = 0;
     for (int row = 0; row < window->signList->ListCount(); ++row)

@@ -84,10 +84,10 @@ TEST_P(SignEntryStores, InsertNumbersFromOneAndStoresTheValuesAsTyped)
 {
     SignInsertion::Entry entry { QStringLiteral("FIRST"), QStringLiteral("N"), QStringLiteral("hamfist,hamextfingeru"),
         QStringLiteral("f3:st"), false, false, false };
-    EXPECT_EQ(SignInsertion::insert(&lexicon->gateway(), entry), QString());
+    EXPECT_EQ(SignInsertion::insert(&lexicon->gateway(), entry).message, QString());
     entry = { QStringLiteral("IT'S \"TRUE\""), QStringLiteral("false"), QString(), QStringLiteral("insert into x"),
         true, false, true };
-    EXPECT_EQ(SignInsertion::insert(&lexicon->gateway(), entry), QString());
+    EXPECT_EQ(SignInsertion::insert(&lexicon->gateway(), entry).message, QString());
     EXPECT_EQ(lexicon->rows(),
         QStringList({ "1|FIRST|hamfist,hamextfingeru|N|f3:st|false|false|false",
             "2|IT'S \"TRUE\"||false|insert into x|true|false|true" }));
@@ -95,7 +95,8 @@ TEST_P(SignEntryStores, InsertNumbersFromOneAndStoresTheValuesAsTyped)
     // Every hostile text arrives whole, and the keys go on from the largest.
     lexicon->add(10, QStringLiteral("TEN"), QString(), QString(), QString());
     for (const QString &hostile : LexiconTestSupport::hostileTexts()) {
-        EXPECT_EQ(SignInsertion::insert(&lexicon->gateway(), { hostile, hostile, hostile, hostile, true, true, true }),
+        EXPECT_EQ(SignInsertion::insert(&lexicon->gateway(), { hostile, hostile, hostile, hostile, true, true, true })
+                      .message,
             QString())
             << hostile.toStdString();
     }
@@ -111,7 +112,7 @@ TEST_P(SignEntryStores, InsertNumbersFromOneAndStoresTheValuesAsTyped)
 TEST_P(SignEntryStores, AFailedInsertShowsTheStoresMessageWithTheGloss)
 {
     ASSERT_TRUE(lexicon->direct().exec(QStringLiteral("DROP TABLE sign")));
-    const QString failure = SignInsertion::insert(&lexicon->gateway(), glossOnly(QStringLiteral("GONE")));
+    const QString failure = SignInsertion::insert(&lexicon->gateway(), glossOnly(QStringLiteral("GONE"))).message;
     EXPECT_TRUE(failure.endsWith(QLatin1String(" (insert GONE)"))) << failure.toStdString();
     EXPECT_GT(failure.size(), QStringLiteral(" (insert GONE)").size());
     EXPECT_TRUE(lexicon->gateway().DatabaseError());
@@ -151,7 +152,7 @@ TEST(SignEntryServer, SearchesTheServersTablesAndRefusesToInsert)
     EXPECT_EQ(glosses, QStringList({ "BOOK", "HOUSE", "MORNING" }));
 
     // The server is never written: the insert is refused before any statement.
-    EXPECT_EQ(SignInsertion::insert(&gateway, glossOnly(QStringLiteral("NEW"))),
+    EXPECT_EQ(SignInsertion::insert(&gateway, glossOnly(QStringLiteral("NEW"))).message,
         QStringLiteral("The lexicon server cannot be written to (insert NEW)"));
     EXPECT_EQ(gateway.SQLValue(QStringLiteral("select count(*) from sign")), QStringLiteral("8"));
     EXPECT_TRUE(prompter.events().isEmpty());
@@ -161,8 +162,8 @@ TEST(SignEntryServer, InsertWithoutAConnectionIsRefused)
 {
     RecordingPrompter prompter;
     LexiconGateway unconnected;
-    EXPECT_EQ(SignInsertion::insert(&unconnected, glossOnly(QStringLiteral("NEW"))),
+    EXPECT_EQ(SignInsertion::insert(&unconnected, glossOnly(QStringLiteral("NEW"))).message,
         QStringLiteral("Not connected to the Database (insert NEW)"));
-    EXPECT_EQ(SignInsertion::insert(nullptr, glossOnly(QStringLiteral("NEW"))),
+    EXPECT_EQ(SignInsertion::insert(nullptr, glossOnly(QStringLiteral("NEW"))).message,
         QStringLiteral("Not connected to the Database (insert NEW)"));
 }

@@ -2,6 +2,7 @@
 
 #include "lexicon/LexiconGateway.h"
 #include "lexicon/LikePattern.h"
+#include "lexicon/LostAnswers.h"
 #include "lexicon/RowField.h"
 #include "lexicon/SignID.h"
 #include "lexicon/windows/LexiconWindows.h"
@@ -355,11 +356,6 @@ QString UpdateDB::failureText(const QString &reason, const QString &operation, i
         + OutsideText::bounded(signList->Cell(row, GlossColumn)) + QLatin1Char(')');
 }
 
-void UpdateDB::showFailure(const QString &reason, const QString &operation, int row) const
-{
-    Prompter::instance().message(failureText(reason, operation, row));
-}
-
 std::optional<UpdateDB::RowValues> UpdateDB::rowValues(int row, bool needSignID, QString &failure) const
 {
     RowValues values;
@@ -448,122 +444,198 @@ private:
     QString m_title;
 };
 
-// Failures beyond these are counted, not listed.
-constexpr int FailuresListed = 20;
+// What one action over many rows tells the user, once, at its end: each
+// row's own line in the order of the rows (beyond the first ones only
+// counted), and how many rows were not tried once the store stopped serving.
+class RowReport
+{
+public:
+    RowReport(qsizetype rows, const QString &undone)
+        : m_lines(rows)
+        , m_undone(undone)
+    { }
+
+    // The row at the index was not done, for the line's reason.
+    void fail(qsizetype index, const QString &line)
+    {
+        if (m_lines[index].isEmpty())
+            ++m_failed;
+        m_lines[index] = line;
+    }
+    // A line about a row that was done.
+    void note(qsizetype index, const QString &line) { m_lines[index] = line; }
+    // The rows from the index on were not tried, for the reason (when it is
+    // not already a row's).
+    void stop(qsizetype index, const QString &reason = QString())
+    {
+        m_notTried = m_lines.size() - index;
+        m_stopReason = reason;
+    }
+    bool allDone() const { return m_failed == 0 && m_notTried == 0; }
+
+    QString text() const
+    {
+        QStringList shown;
+        if (!m_stopReason.isEmpty())
+            shown.append(m_stopReason);
+        qsizetype unlisted = m_notTried;
+        for (const QString &line : m_lines) {
+            if (line.isEmpty())
+                continue;
+            if (shown.size() < Listed)
+                shown.append(line);
+            else
+                ++unlisted;
+        }
+        QString text = shown.join(QLatin1Char('\n'));
+        if (unlisted > 0) {
+            const QString more = unlisted < m_failed + m_notTried ? QStringLiteral("more ") : QString();
+            text += unlisted == 1 ? QStringLiteral("\n1 %1row was not %2.").arg(more, m_undone)
+                                  : QStringLiteral("\n%1 %2rows were not %3.").arg(unlisted).arg(more, m_undone);
+        }
+        return text;
+    }
+
+    void show() const
+    {
+        const QString shown = text();
+        if (!shown.isEmpty())
+            Prompter::instance().message(shown);
+    }
+
+private:
+    // Lines beyond these are counted, not listed.
+    static constexpr int Listed = 20;
+    QStringList m_lines;
+    QString m_undone;
+    qsizetype m_failed = 0;
+    qsizetype m_notTried = 0;
+    QString m_stopReason;
+};
 } // namespace
 
 bool UpdateDB::writeRows(const QList<int> &rows)
 {
     const QString operation = QStringLiteral("update");
     LexiconGateway &db = LexiconGateway::required();
-    QueryListModel *model = signList->listModel();
-    QStringList failures;
-    int failed = 0;
-    const auto fail = [&](const QString &reason, int row) {
-        if (++failed <= FailuresListed)
-            failures.append(failureText(reason, operation, row));
-    };
-    QList<int> written;
+    RowReport report(rows.size(), QStringLiteral("saved"));
+    // Indexes of the rows written in the transaction.
+    QList<qsizetype> written;
     written.reserve(rows.size());
-    // Rows left unwritten once the store could not serve: each would wait
-    // and fail alike.
-    qsizetype notTried = 0;
+    const auto undo = [&](const QString &reason) {
+        for (qsizetype index : std::as_const(written))
+            report.fail(index, failureText(reason, operation, rows.at(index)));
+        written.clear();
+    };
     {
         SaveProgress progress(rows.size());
         // One transaction and one statement for all rows: without them every
-        // row is a commit of its own.
-        const bool inTransaction = db.beginTransaction();
-        const std::unique_ptr<LexiconGateway::PreparedStatement> update = db.prepareStatement(
-            QStringLiteral("update sign SET gloss=?,hamnosys=?,pos=?,mouthing=?,allowSRC=?,allowGOL=?,allowLOC=? "
-                           "WHERE signID=?"));
-        if (!inTransaction && db.storeUnavailable()) {
-            failures.append(db.DatabaseErrorMessage());
-            notTried = rows.size();
-        }
-        for (int i = 0; i < rows.size() - notTried; ++i) {
-            progress.advance(i);
-            const int row = rows.at(i);
-            QString failure;
-            const std::optional<RowValues> values = rowValues(row, true, failure);
-            if (!values) {
-                fail(failure, row);
-                continue;
+        // row is a commit of its own. Nothing is written outside it.
+        if (!db.beginTransaction()) {
+            report.stop(0, db.DatabaseErrorMessage());
+        } else {
+            const std::unique_ptr<LexiconGateway::PreparedStatement> update = db.prepareStatement(
+                QStringLiteral("update sign SET gloss=?,hamnosys=?,pos=?,mouthing=?,allowSRC=?,allowGOL=?,"
+                               "allowLOC=? WHERE signID=?"));
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                progress.advance(int(i));
+                const int row = rows.at(i);
+                QString failure;
+                const std::optional<RowValues> values = rowValues(row, true, failure);
+                if (!values) {
+                    report.fail(i, failureText(failure, operation, row));
+                    continue;
+                }
+                const auto flag = [](const QString &literal) { return QVariant(literal == QLatin1String("true")); };
+                if (update
+                    && update->exec({ values->gloss, values->hamnosys, values->pos, values->mouthing,
+                        flag(values->allowSRC), flag(values->allowGOL), flag(values->allowLOC), values->signID }))
+                    written.append(i);
+                else
+                    report.fail(i, failureText(db.DatabaseErrorMessage(), operation, row));
+                // Each later row would wait and fail alike, or be written
+                // outside the transaction the store ended.
+                if (db.storeUnavailable() || db.transactionEnded()) {
+                    report.stop(i + 1);
+                    break;
+                }
             }
-            const auto flag = [](const QString &literal) { return QVariant(literal == QLatin1String("true")); };
-            if (update
-                && update->exec({ values->gloss, values->hamnosys, values->pos, values->mouthing,
-                    flag(values->allowSRC), flag(values->allowGOL), flag(values->allowLOC), values->signID }))
-                written.append(row);
-            else
-                fail(db.DatabaseErrorMessage(), row);
-            if (db.storeUnavailable()) {
-                notTried = rows.size() - i - 1;
-                break;
+            if (db.transactionEnded()) {
+                // What the rows wrote went with the transaction.
+                const QString reason = db.transactionEndMessage();
+                db.rollbackTransaction();
+                undo(reason);
+            } else if (!db.commitTransaction()) {
+                undo(db.outcomeUnknown() ? LostAnswers::unknown(db.DatabaseErrorMessage()) : db.DatabaseErrorMessage());
             }
-        }
-        if (inTransaction && !db.commitTransaction()) {
-            const QString reason = db.DatabaseErrorMessage();
-            db.rollbackTransaction();
-            for (int row : std::as_const(written))
-                fail(reason, row);
-            written.clear();
         }
     }
     // A row that could not be written keeps its mark.
-    model->setChanged(written, false);
-    const qsizetype unsaved = failed + notTried;
-    if (unsaved > 0) {
-        QString text = failures.join(QLatin1Char('\n'));
-        const qsizetype unlisted = std::max<qsizetype>(0, failed - FailuresListed) + notTried;
-        if (unlisted > 0) {
-            const QString more = unlisted < unsaved ? QStringLiteral("more ") : QString();
-            text += unlisted == 1 ? QStringLiteral("\n1 %1row was not saved.").arg(more)
-                                  : QStringLiteral("\n%1 %2rows were not saved.").arg(unlisted).arg(more);
-        }
-        Prompter::instance().message(text);
-    }
-    return unsaved == 0;
+    QList<int> saved;
+    saved.reserve(written.size());
+    for (qsizetype index : std::as_const(written))
+        saved.append(rows.at(index));
+    signList->listModel()->setChanged(saved, false);
+    report.show();
+    return report.allDone();
 }
 
-bool UpdateDB::DuplicateRec(int row)
+UpdateDB::RowOutcome UpdateDB::DuplicateRec(int row)
 {
     const QString operation = QStringLiteral("duplicate");
     QString failure;
     const std::optional<RowValues> values = rowValues(row, false, failure);
-    if (!values) {
-        showFailure(failure, operation, row);
-        return false;
-    }
+    if (!values)
+        return { false, failureText(failure, operation, row) };
     LexiconGateway &db = LexiconGateway::required();
+    // The highest key before the copy, to find it by should the answer be lost.
+    const std::optional<qlonglong> highest = LostAnswers::highestSignID(db);
+    if (!highest)
+        return { false, failureText(db.DatabaseErrorMessage(), operation, row) };
     db.SQLExecute(QStringLiteral("insert into sign(signID,gloss,hamnosys,pos,mouthing,allowSRC,allowGOL,allowLOC) "
                                  "select max(signID) +1,?,?,?,?,")
             + values->allowSRC + QLatin1Char(',') + values->allowGOL + QLatin1Char(',') + values->allowLOC
             + QStringLiteral(" from sign"),
         { values->gloss, values->hamnosys, values->pos, values->mouthing });
-    if (db.DatabaseError()) {
-        showFailure(db.DatabaseErrorMessage(), operation, row);
-        return false;
-    }
-    return true;
+    if (!db.DatabaseError())
+        return { true, QString() };
+    const QString reason = db.DatabaseErrorMessage();
+    if (!db.outcomeUnknown())
+        return { false, failureText(reason, operation, row) };
+    const auto isTrue = [](const QString &literal) { return literal == QLatin1String("true"); };
+    const std::optional<bool> stored = LostAnswers::signInserted(db, *highest,
+        { values->gloss, values->hamnosys, values->pos, values->mouthing, isTrue(values->allowSRC),
+            isTrue(values->allowGOL), isTrue(values->allowLOC) });
+    return lostAnswerOutcome(stored, reason, operation, row);
 }
 
-bool UpdateDB::DeleteRec(int row)
+UpdateDB::RowOutcome UpdateDB::DeleteRec(int row)
 {
     const QString operation = QStringLiteral("delete");
     const QString idText = signList->Cell(row, SignIDColumn);
     Prompter::instance().message(OutsideText::bounded(idText));
     const std::optional<qlonglong> signID = SignID::parse(idText);
-    if (!signID) {
-        showFailure(QStringLiteral("The signID \"%1\" is not a whole number").arg(idText), operation, row);
-        return false;
-    }
+    if (!signID)
+        return { false,
+            failureText(QStringLiteral("The signID \"%1\" is not a whole number").arg(idText), operation, row) };
     LexiconGateway &db = LexiconGateway::required();
     db.SQLExecute(QStringLiteral("delete from sign WHERE signID = ?"), { *signID });
-    if (db.DatabaseError()) {
-        showFailure(db.DatabaseErrorMessage(), operation, row);
-        return false;
-    }
-    return true;
+    if (!db.DatabaseError())
+        return { true, QString() };
+    const QString reason = db.DatabaseErrorMessage();
+    if (!db.outcomeUnknown())
+        return { false, failureText(reason, operation, row) };
+    return lostAnswerOutcome(LostAnswers::signDeleted(db, *signID), reason, operation, row);
+}
+
+UpdateDB::RowOutcome UpdateDB::lostAnswerOutcome(
+    std::optional<bool> stored, const QString &reason, const QString &operation, int row) const
+{
+    if (!stored)
+        return { false, failureText(LostAnswers::unknown(reason), operation, row) };
+    if (*stored)
+        return { true, failureText(LostAnswers::stored(reason), operation, row) };
+    return { false, failureText(LostAnswers::notStored(reason), operation, row) };
 }
 
 void UpdateDB::UpdateSign_Action()
@@ -574,32 +646,58 @@ void UpdateDB::UpdateSign_Action()
     }
     if (LexiconGateway::required().refuseIfReadOnly())
         return;
-    writeRows(signList->selectedRowNumbers());
-    refill(true);
+    // Rows that could not all be written stay as they are, marks and edits
+    // with them, until the user saves again.
+    if (writeRows(signList->selectedRowNumbers()))
+        refill(true);
 }
 
 void UpdateDB::DuplicateSign_Action()
 {
-    writeSelectedRows(&UpdateDB::DuplicateRec, false);
+    writeSelectedRows(&UpdateDB::DuplicateRec, false, QStringLiteral("duplicate"), QStringLiteral("duplicated"));
 }
 
 void UpdateDB::DeleteSign_Action()
 {
-    writeSelectedRows(&UpdateDB::DeleteRec, true);
+    writeSelectedRows(&UpdateDB::DeleteRec, true, QStringLiteral("delete"), QStringLiteral("deleted"));
 }
 
-void UpdateDB::writeSelectedRows(bool (UpdateDB::*write)(int), bool emptyFieldTest)
+void UpdateDB::writeSelectedRows(
+    RowOutcome (UpdateDB::*write)(int), bool emptyFieldTest, const QString &operation, const QString &undone)
 {
     if (signList->ListIndex() < 0) {
         Prompter::instance().message(SiGMLWindows::NoSignSelectedMessage());
         return;
     }
     // The refill afterwards would drop unsaved edits: they are settled first.
-    if (LexiconGateway::required().refuseIfReadOnly() || !settleChanges())
+    LexiconGateway &db = LexiconGateway::required();
+    if (db.refuseIfReadOnly() || !settleChanges())
         return;
-    for (int row : signList->selectedRowNumbers())
-        (this->*write)(row);
-    refill(emptyFieldTest);
+    const QList<int> rows = signList->selectedRowNumbers();
+    RowReport report(rows.size(), undone);
+    bool stopped = false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RowOutcome outcome = (this->*write)(rows.at(i));
+        if (outcome.done)
+            report.note(i, outcome.line);
+        else
+            report.fail(i, outcome.line);
+        // A row's own failure goes on to the next row; a store that cannot
+        // serve would let every later row wait and fail alike. They are
+        // named all the same: no mark tells which were not done.
+        if (!outcome.done && db.storeUnavailable()) {
+            const QString reason = QStringLiteral("Not tried: ") + db.DatabaseErrorMessage();
+            for (qsizetype later = i + 1; later < rows.size(); ++later)
+                report.fail(later, failureText(reason, operation, rows.at(later)));
+            stopped = true;
+            break;
+        }
+    }
+    report.show();
+    // The list's query would fail alike and say so once more: the list
+    // stays as it is until the next search.
+    if (!stopped)
+        refill(emptyFieldTest);
 }
 
 void UpdateDB::refill(bool emptyFieldTest)

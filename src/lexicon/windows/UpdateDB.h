@@ -75,11 +75,19 @@ public:
     QPushButton *InsertSign = nullptr;
 
 protected:
-    // Each writes one list row and shows its failure; true when it was
-    // written (UpdateRec then clears the row's mark).
+    // What became of one row: done or not, and what to tell of it (why it
+    // failed, or how a change whose answer was lost turned out).
+    struct RowOutcome
+    {
+        bool done = false;
+        QString line;
+    };
+    // Writes one list row and shows its failure; true when it was written
+    // (and its mark cleared).
     bool UpdateRec(int row);
-    bool DeleteRec(int row);
-    bool DuplicateRec(int row);
+    // Each writes one list row; its caller tells the user.
+    RowOutcome DeleteRec(int row);
+    RowOutcome DuplicateRec(int row);
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,13 +116,19 @@ private:
     // A row's failure: the reason, then the operation ("update", "duplicate",
     // "delete") and the row's gloss.
     QString failureText(const QString &reason, const QString &operation, int row) const;
-    void showFailure(const QString &reason, const QString &operation, int row) const;
+    // A change whose answer was lost, after looking it up: stored, not
+    // stored or unknown (none).
+    RowOutcome lostAnswerOutcome(
+        std::optional<bool> stored, const QString &reason, const QString &operation, int row) const;
     // Writes the rows back in one transaction (the progress window shows
     // for a long run). A row written loses its mark; a row that fails keeps
     // it, and the failures are shown together. True when all were written.
     bool writeRows(const QList<int> &rows);
-    // Duplicate and Delete: each selected row written, then the list filled again.
-    void writeSelectedRows(bool (UpdateDB::*write)(int), bool emptyFieldTest);
+    // Duplicate and Delete: each selected row written, until the store cannot
+    // serve; one message naming the rows not done (failureText's operation);
+    // then the list filled again, unless the store stopped serving.
+    void writeSelectedRows(
+        RowOutcome (UpdateDB::*write)(int), bool emptyFieldTest, const QString &operation, const QString &undone);
     // Fills the list again with the search text (after writing).
     void refill(bool emptyFieldTest);
     // Before a refill drops rows' edits: asks whether to write them. False:

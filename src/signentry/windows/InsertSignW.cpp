@@ -156,11 +156,10 @@ bool InsertSignW::InsertNewSign()
     entry.allowSRC = SRC->isChecked();
     entry.allowGOL = GOL->isChecked();
     entry.allowLOC = LOC->isChecked();
-    const QString failure = SignInsertion::insert(LexiconGateway::current(), entry);
-    if (failure.isEmpty())
-        return true;
-    Prompter::instance().message(failure);
-    return false;
+    const SignInsertion::Outcome outcome = SignInsertion::insert(LexiconGateway::current(), entry);
+    if (!outcome.message.isEmpty())
+        Prompter::instance().message(outcome.message);
+    return outcome.stored;
 }
 
 void InsertSignW::InsertSign_Action()
