@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 using namespace LexiconTestSupport;
 
@@ -200,6 +201,12 @@ TEST_P(SilentPath, FreeingAPreparedStatementOnASilentPathEndsWithinTheBound)
         clock.start();
     }
     EXPECT_LT(clock.elapsed(), kWithinBound);
+    // MySQL's client does not wait for an answer to the freeing: it may still
+    // be on its way to the relay.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_relay->isSilent() && waited.elapsed() < kWithinBound)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(m_relay->isSilent());
     EXPECT_EQ(
         m_store->direct().value(QStringLiteral("select mouthing from sign where signID = 1")), QStringLiteral("new"));
