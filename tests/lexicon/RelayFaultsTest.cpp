@@ -157,11 +157,13 @@ TEST_P(RelayFaultsTest, AnExportWhoseResultIsCutOffWritesNothingAndSaysWhy)
         relay->throttle(512 * 1024);
         std::thread cut([this, back] {
             std::this_thread::sleep_for(1s);
-            relay->throttle(0);
-            if (back)
+            // Cut before the throttle goes: freed, the rest would pass at once.
+            if (back) {
                 relay->cutAll();
-            else
+                relay->throttle(0);
+            } else {
                 relay.reset();
+            }
         });
         Maintenance::ExportSigns(m_folder->path());
         cut.join();
